@@ -1,0 +1,79 @@
+// Reading and filtering a 50 MB source tree held in the page cache, next to a baseline that
+// only reads the same files in the same block size and counts line feeds with memchr.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "file_info.hpp"
+#include "processors/file_processor_base.hpp"
+#include "processors/java_processor.hpp"
+#include "processors/line_reader.hpp"
+#include "source_tree.hpp"
+
+namespace {
+
+using velloran::bench::SourceTree;
+
+const SourceTree& tree() {
+    static const SourceTree generated(50u << 20, 500);
+    return generated;
+}
+
+std::size_t count_line_feeds(const std::string& path, char* buffer, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t lines = 0;
+    ssize_t count = 0;
+    while ((count = ::read(fd, buffer, size)) > 0) {
+        const char* p = buffer;
+        const char* end = buffer + count;
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr) {
+            ++lines;
+            ++p;
+        }
+    }
+    ::close(fd);
+    return lines;
+}
+
+void BM_ReadAndCountLineFeeds(benchmark::State& state) {
+    const auto buffer = std::make_unique<char[]>(velloran::LineReader::default_block_size);
+    for (auto _ : state) {
+        std::size_t lines = 0;
+        for (const auto& path : tree().files()) {
+            lines += count_line_feeds(path, buffer.get(), velloran::LineReader::default_block_size);
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tree().total_bytes()));
+}
+
+void read_through(const velloran::FileProcessorBase& processor, benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t kept = 0;
+        for (const auto& path : tree().files()) {
+            velloran::FileInfo file(path, "", ".java");
+            for (const auto line : processor.process(file)) {
+                benchmark::DoNotOptimize(line.data());
+                ++kept;
+            }
+        }
+        benchmark::DoNotOptimize(kept);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tree().total_bytes()));
+}
+
+void BM_EmptyChain(benchmark::State& state) { read_through(velloran::FileProcessorBase(), state); }
+
+void BM_JavaChain(benchmark::State& state) { read_through(velloran::JavaProcessor(), state); }
+
+BENCHMARK(BM_ReadAndCountLineFeeds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EmptyChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JavaChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

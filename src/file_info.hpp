@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velloran {
+
+// One candidate source file while it is discovered, read and exported. All per-file state
+// lives here, so filters and processors stay stateless and serve any number of files.
+class FileInfo {
+public:
+    FileInfo(std::string file_path, std::string file_name, std::string file_extension);
+
+    const std::string& file_path() const noexcept { return file_path_; }
+    const std::string& file_name() const noexcept { return file_name_; }
+    const std::string& file_extension() const noexcept { return file_extension_; }
+
+    bool is_in_comment_block() const noexcept { return is_in_comment_block_; }
+    // The marker that ends the open comment block: the one its opening marker pairs with.
+    std::string_view comment_block_end_marker() const noexcept { return block_end_marker_; }
+
+    std::uint64_t blank_lines() const noexcept { return blank_lines_; }
+    std::uint64_t comment_lines() const noexcept { return comment_lines_; }
+    std::uint64_t extracted_lines() const noexcept { return extracted_lines_; }
+    bool has_extracted_lines() const noexcept { return extracted_lines_ > 0; }
+
+    void extracted_line() noexcept { ++extracted_lines_; }
+    void found_blank_line() noexcept { ++blank_lines_; }
+    void found_comment_line() noexcept { ++comment_lines_; }
+    // `end_marker` must outlive the block; the block filters pass string literals.
+    void mark_comment_block_start(std::string_view end_marker) noexcept;
+    void mark_comment_block_end() noexcept;
+
+private:
+    std::string file_path_;
+    std::string file_name_;
+    std::string file_extension_;
+    bool is_in_comment_block_ = false;
+    std::string_view block_end_marker_;
+    std::uint64_t blank_lines_ = 0;
+    std::uint64_t comment_lines_ = 0;
+    std::uint64_t extracted_lines_ = 0;
+};
+
+}  // namespace velloran

@@ -1,0 +1,8 @@
+#include "processors/groovy_processor.hpp"
+
+namespace velloran {
+
+// Every line is kept, blank lines and comments included.
+GroovyProcessor::GroovyProcessor() : FileProcessorBase(extensions) {}
+
+}  // namespace velloran

@@ -1,0 +1,19 @@
+#include "processors/html_processor.hpp"
+
+#include <memory>
+
+#include "processors/blank_line_filter.hpp"
+#include "processors/c_style_comment_block_filter.hpp"
+#include "processors/double_slash_comment_filter.hpp"
+#include "processors/html_comment_block_filter.hpp"
+
+namespace velloran {
+
+HtmlProcessor::HtmlProcessor() : FileProcessorBase(extensions) {
+    add_filter(std::make_unique<BlankLineFilter>());
+    add_filter(std::make_unique<CStyleCommentBlockFilter>());
+    add_filter(std::make_unique<DoubleSlashCommentFilter>());
+    add_filter(std::make_unique<HtmlCommentBlockFilter>());
+}
+
+}  // namespace velloran

@@ -1,0 +1,25 @@
+#include "processors/kept_lines.hpp"
+
+#include "file_info.hpp"
+#include "processors/file_processor_base.hpp"
+
+namespace velloran {
+
+KeptLines::KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size)
+    : processor_(&processor), file_(&file), reader_(std::in_place, file.file_path(), block_size) {}
+
+std::optional<std::string_view> KeptLines::next() {
+    if (!reader_) return std::nullopt;
+    try {
+        while (const auto line = reader_->next_line()) {
+            if (processor_->process_line(*file_, *line)) return line;
+        }
+    } catch (...) {
+        reader_.reset();
+        throw;
+    }
+    reader_.reset();
+    return std::nullopt;
+}
+
+}  // namespace velloran

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
+
+#include "processors/line_reader.hpp"
+
+namespace velloran {
+
+class FileInfo;
+class FileProcessorBase;
+
+// The lazy sequence of the lines of one file that a processor's chain keeps. A line is read
+// and filtered only when asked for; dropping the sequence (or breaking out of a range-for
+// over it) closes the file at once. Lines are delivered exactly as read, with their line
+// feed; a view stays valid until the next line is asked for.
+//
+// The processor and the file record must outlive the sequence.
+class KeptLines {
+public:
+    class iterator;
+
+    KeptLines() = default;  // the empty sequence: no file is opened
+    KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size);
+
+    // The next kept line, or nothing once the file is exhausted. Failures to open, read or
+    // decode the file propagate; the file is closed first and no further line follows.
+    std::optional<std::string_view> next();
+    void close() noexcept { reader_.reset(); }
+
+    iterator begin();
+    std::default_sentinel_t end() const noexcept { return {}; }
+
+private:
+    const FileProcessorBase* processor_ = nullptr;
+    FileInfo* file_ = nullptr;
+    std::optional<LineReader> reader_;
+};
+
+class KeptLines::iterator {
+public:
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+
+    iterator() = default;
+    explicit iterator(KeptLines& lines) : lines_(&lines) { ++*this; }
+
+    std::string_view operator*() const noexcept { return *current_; }
+    iterator& operator++() {
+        current_ = lines_->next();
+        return *this;
+    }
+    void operator++(int) { ++*this; }
+    bool operator==(std::default_sentinel_t) const noexcept { return !current_; }
+
+private:
+    KeptLines* lines_ = nullptr;
+    std::optional<std::string_view> current_;
+};
+
+inline KeptLines::iterator KeptLines::begin() { return iterator(*this); }
+
+}  // namespace velloran

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "processors/file_processor_base.hpp"
+
+namespace velloran {
+
+// Objective-C.
+class OCProcessor final : public FileProcessorBase {
+public:
+    static constexpr std::array<std::string_view, 1> extensions{".m"};
+
+    OCProcessor();
+};
+
+}  // namespace velloran

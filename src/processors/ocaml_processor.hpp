@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "processors/file_processor_base.hpp"
+
+namespace velloran {
+
+// OCaml.
+class OcamlProcessor final : public FileProcessorBase {
+public:
+    static constexpr std::array<std::string_view, 2> extensions{".ml", ".mli"};
+
+    OcamlProcessor();
+};
+
+}  // namespace velloran

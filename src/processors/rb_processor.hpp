@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "processors/file_processor_base.hpp"
+
+namespace velloran {
+
+// Ruby.
+class RbProcessor final : public FileProcessorBase {
+public:
+    static constexpr std::array<std::string_view, 1> extensions{".rb"};
+
+    RbProcessor();
+};
+
+}  // namespace velloran
