@@ -5,20 +5,18 @@
 // Character tests shared by the line filters. Only space, tab and line feed count as blanks.
 namespace velloran {
 
-inline constexpr std::string_view blank_characters = " \t\n";
-
-constexpr std::string_view strip_blanks(std::string_view text) noexcept {
-    const auto first = text.find_first_not_of(blank_characters);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(blank_characters);
-    return text.substr(first, last - first + 1);
-}
+constexpr bool is_blank(char c) noexcept { return c == ' ' || c == '\t' || c == '\n'; }
 
 constexpr std::string_view strip_trailing_blanks(std::string_view text) noexcept {
-    const auto last = text.find_last_not_of(blank_characters);
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+    std::size_t end = text.size();
+    while (end > 0 && is_blank(text[end - 1])) --end;
+    return text.substr(0, end);
+}
+
+constexpr std::string_view strip_blanks(std::string_view text) noexcept {
+    std::size_t begin = 0;
+    while (begin < text.size() && is_blank(text[begin])) ++begin;
+    return strip_trailing_blanks(text.substr(begin));
 }
 
 // True when the text ends with `marker` once trailing blanks are disregarded.
