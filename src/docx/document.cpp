@@ -99,7 +99,7 @@ Document Document::read(std::string bytes, std::string origin) {
 
 std::vector<Paragraph> Document::paragraphs() const {
     std::vector<Paragraph> found;
-    for (const auto paragraph : body_.children("w:p")) found.emplace_back(paragraph);
+    for (const auto paragraph : body_.children("w:p")) found.emplace_back(paragraph, *package_);
     return found;
 }
 
@@ -108,7 +108,7 @@ Paragraph Document::first_paragraph() const {
     if (!paragraph) {
         throw DocxError("document from \"" + origin() + "\": its body holds no paragraph");
     }
-    return Paragraph(paragraph);
+    return Paragraph(paragraph, *package_);
 }
 
 Section Document::first_section() {

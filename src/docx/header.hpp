@@ -9,11 +9,12 @@
 
 namespace velloran::docx {
 
+class Package;
+
 // A header part's w:hdr element. A light handle.
 class Header {
 public:
-    // `part` and `origin` only name the header in messages.
-    Header(pugi::xml_node header, std::string part, std::string origin);
+    Header(pugi::xml_node header, std::string part, Package& package);
 
     // The paragraphs that are direct children of w:hdr, in document order.
     std::vector<Paragraph> paragraphs() const;
@@ -25,7 +26,7 @@ public:
 private:
     pugi::xml_node header_;
     std::string part_;
-    std::string origin_;
+    Package* package_;
 };
 
 }  // namespace velloran::docx

@@ -1,5 +1,6 @@
 #include "docx/package.hpp"
 
+#include <deque>
 #include <utility>
 
 #include "docx/docx_error.hpp"
@@ -153,8 +154,16 @@ Relationships Package::edit_relationships(std::string_view source_part) {
 
 std::string Package::write() const {
     ZipArchive zip = ZipArchive::create();
+    std::deque<std::string> serialised_parts;  // alive until the archive is finished
     for (const auto& part : parts_) {
-        zip.add(part.name, part.edited ? serialise(*part.xml) : part.bytes);
+        if (!part.edited) {
+            zip.add(part.name, part.bytes);
+        } else if (deferred_.holds_text_for(*part.xml)) {
+            const auto& serialised = serialised_parts.emplace_back(serialise(*part.xml));
+            zip.add(part.name, deferred_.fragments(*part.xml, serialised));
+        } else {
+            zip.add(part.name, serialise(*part.xml));
+        }
     }
     return zip.finish();
 }

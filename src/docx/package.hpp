@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docx/content_types.hpp"
+#include "docx/deferred_xml.hpp"
 #include "docx/relationships.hpp"
 
 namespace velloran::docx {
@@ -48,6 +49,9 @@ public:
     // As above, for adding to; the .rels part is made when it is missing.
     Relationships edit_relationships(std::string_view source_part);
 
+    // XML text held outside the trees of edited parts, written in its place.
+    DeferredXml& deferred_xml() noexcept { return deferred_; }
+
     // The whole package as the bytes of a zip archive.
     std::string write() const;
 
@@ -60,6 +64,7 @@ private:
 
     std::vector<Part> parts_;
     std::string origin_;
+    DeferredXml deferred_;
 };
 
 }  // namespace velloran::docx

@@ -2,24 +2,25 @@
 
 #include <string>
 
+#include "docx/package.hpp"
+#include "docx/run_xml.hpp"
 #include "docx/schema_order.hpp"
 
 namespace velloran::docx {
 
-Run Paragraph::append_run(std::string_view text) {
-    Run run = append_run();
-    try {
-        run.append_text(text);
-    } catch (...) {
-        paragraph_.remove_child(run.node());
-        throw;
-    }
-    return run;
+void Paragraph::append_run(std::string_view text) {
+    append_run_xml(package_->deferred_xml().block_for(paragraph_), text);
 }
 
-Run Paragraph::append_run() { return Run(paragraph_.append_child("w:r")); }
+Run Paragraph::append_run() { return Run(node().append_child("w:r")); }
+
+pugi::xml_node Paragraph::node() const {
+    package_->deferred_xml().settle(paragraph_);
+    return paragraph_;
+}
 
 void Paragraph::clear_content() {
+    package_->deferred_xml().discard(paragraph_);
     for (auto child = paragraph_.first_child(); child;) {
         const auto next = child.next_sibling();
         if (std::string_view(child.name()) != "w:pPr") paragraph_.remove_child(child);
@@ -28,8 +29,9 @@ void Paragraph::clear_content() {
 }
 
 pugi::xml_node Paragraph::properties() {
-    if (auto existing = paragraph_.child("w:pPr")) return existing;
-    return paragraph_.prepend_child("w:pPr");
+    auto paragraph = node();
+    if (auto existing = paragraph.child("w:pPr")) return existing;
+    return paragraph.prepend_child("w:pPr");
 }
 
 void Paragraph::add_tab_stop(std::string_view alignment, long long position) {

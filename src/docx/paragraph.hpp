@@ -8,15 +8,22 @@
 
 namespace velloran::docx {
 
+class Package;
+
 // A w:p element of a document or header. A light handle: it stays valid as long as the
 // document that holds the paragraph, even when that document is moved.
+//
+// Runs appended with text are written as XML text beside the tree (see DeferredXml), which
+// keeps a million code lines cheap; every other operation on the paragraph first parses
+// them into the tree.
 class Paragraph {
 public:
-    explicit Paragraph(pugi::xml_node paragraph) : paragraph_(paragraph) {}
+    Paragraph(pugi::xml_node paragraph, Package& package)
+        : paragraph_(paragraph), package_(&package) {}
 
-    // Appends one run holding `text` by the run rule (see Run::append_text). On a DocxError
+    // Appends one run holding `text` by the run rule (see append_run_xml). On a DocxError
     // the paragraph is left as it was.
-    Run append_run(std::string_view text);
+    void append_run(std::string_view text);
     // Appends one empty run: no properties, no content.
     Run append_run();
 
@@ -29,13 +36,15 @@ public:
     // Sets w:jc to `value`, replacing any alignment the paragraph had.
     void set_alignment(std::string_view value);
 
-    pugi::xml_node node() const noexcept { return paragraph_; }
+    // The w:p element, with every run in the tree.
+    pugi::xml_node node() const;
 
 private:
     // The paragraph's w:pPr, made (as its first child) when it has none.
     pugi::xml_node properties();
 
     pugi::xml_node paragraph_;
+    Package* package_;
 };
 
 }  // namespace velloran::docx

@@ -65,7 +65,7 @@ Header Section::open_header(std::string_view relationship_id) {
         throw DocxError("document from \"" + package_->origin() + "\": part \"" + *part +
                         "\", the default header of its first section, is no header");
     }
-    return Header(header, *part, package_->origin());
+    return Header(header, *part, *package_);
 }
 
 Header Section::make_default_header() {
@@ -104,7 +104,7 @@ Header Section::make_default_header() {
                                  : properties_.append_child("w:headerReference");
     reference.append_attribute("w:type").set_value("default");
     reference.append_attribute("r:id").set_value(id.c_str());
-    return Header(header_xml.child("w:hdr"), part, package_->origin());
+    return Header(header_xml.child("w:hdr"), part, *package_);
 }
 
 }  // namespace velloran::docx

@@ -26,6 +26,7 @@ struct ZipArchive::Impl {
     std::string origin;
     std::string input;                // the bytes a read archive is opened on
     std::deque<std::string> added;    // contents of added entries, alive until finished
+    std::deque<std::vector<zip_buffer_fragment_t>> fragment_lists;
     zip_source_t* source = nullptr;   // the in-memory buffer behind `archive`
     zip_t* archive = nullptr;
 
@@ -36,6 +37,20 @@ struct ZipArchive::Impl {
 
     void fail(const std::string& what) const {
         throw DocxError("zip archive \"" + origin + "\": " + what);
+    }
+
+    void add_source(const std::string& name, zip_source_t* entry) {
+        if (entry == nullptr) fail("cannot add \"" + name + "\": " + archive_message(archive));
+        const zip_int64_t index =
+            zip_file_add(archive, name.c_str(), entry, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(entry);
+            fail("cannot add \"" + name + "\": " + archive_message(archive));
+        }
+        if (zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                     0) != 0) {
+            fail("cannot compress \"" + name + "\": " + archive_message(archive));
+        }
     }
 };
 
@@ -110,24 +125,29 @@ std::string ZipArchive::read(std::size_t index) const {
 
 void ZipArchive::add(std::string name, std::string bytes) {
     const std::string& kept = impl_->added.emplace_back(std::move(bytes));
-    zip_source_t* entry = zip_source_buffer(impl_->archive, kept.data(), kept.size(), 0);
-    if (entry == nullptr) impl_->fail("cannot add \"" + name + "\": " + archive_message(impl_->archive));
-    const zip_int64_t index =
-        zip_file_add(impl_->archive, name.c_str(), entry, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    if (index < 0) {
-        zip_source_free(entry);
-        impl_->fail("cannot add \"" + name + "\": " + archive_message(impl_->archive));
+    impl_->add_source(name, zip_source_buffer(impl_->archive, kept.data(), kept.size(), 0));
+}
+
+void ZipArchive::add(std::string name, const std::vector<std::string_view>& fragments) {
+    auto& list = impl_->fragment_lists.emplace_back();
+    for (const auto fragment : fragments) {
+        // libzip only reads through the pointer.
+        list.push_back({reinterpret_cast<zip_uint8_t*>(const_cast<char*>(fragment.data())),
+                        fragment.size()});
     }
-    if (zip_set_file_compression(impl_->archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                 0) != 0) {
-        impl_->fail("cannot compress \"" + name + "\": " + archive_message(impl_->archive));
-    }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* entry = zip_source_buffer_fragment_create(list.data(), list.size(), 0, &error);
+    if (entry == nullptr) impl_->fail("cannot add \"" + name + "\": " + libzip_message(&error));
+    zip_error_fini(&error);
+    impl_->add_source(name, entry);
 }
 
 std::string ZipArchive::finish() {
     if (zip_close(impl_->archive) != 0) impl_->fail(archive_message(impl_->archive));
     impl_->archive = nullptr;
     impl_->added.clear();
+    impl_->fragment_lists.clear();
 
     zip_source_t* source = impl_->source;
     zip_stat_t stat;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velloran::docx {
 
@@ -29,6 +30,9 @@ public:
 
     // Adds a deflated entry; the archive keeps `bytes` until it is finished.
     void add(std::string name, std::string bytes);
+    // Adds a deflated entry made of consecutive `fragments`, which must stay valid until the
+    // archive is finished.
+    void add(std::string name, const std::vector<std::string_view>& fragments);
     // Writes the archive out and returns its bytes; the archive is empty afterwards.
     std::string finish();
 
