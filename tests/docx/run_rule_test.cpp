@@ -98,5 +98,46 @@ TEST(RunRule, TextThatIsNotUtf8IsRefusedAndTheParagraphStaysAsItWas) {
     EXPECT_THAT(saved_runs(doc), ::testing::ElementsAre("<w:r><w:t>ok</w:t><w:br/></w:r>"));
 }
 
+// Runs appended as text wait beside the tree until the save; whatever else is added to a
+// paragraph, and whichever paragraph they go to, every run lands in order in its own place.
+TEST(RunRule, RunsKeepTheirOrderAmongParagraphsAndOtherContent) {
+    auto package = DocxPackage::read(testing::template_path());
+    package.set("word/document.xml",
+                testing::replaced(package.bytes("word/document.xml"), "<w:sectPr>",
+                                  "<w:p><w:r><w:t>second</w:t></w:r></w:p><w:sectPr>"));
+    auto doc = Document::read(package.to_bytes(), "variant.docx");
+    auto first = doc.paragraphs()[0];
+    auto second = doc.paragraphs()[1];
+    second.append_run("b1");
+    first.append_run("a1");
+    second.append_run("<?velloran-deferred 0?>");
+    first.append_run("a2");
+    first.append_run().append_element("w:cr");
+    first.append_run("a3");
+
+    const testing::TempDir dir;
+    doc.save(dir.at("code.docx"));
+    const auto xml = DocxPackage::read(dir.at("code.docx")).xml("word/document.xml");
+    std::vector<std::string> paragraphs;
+    for (const auto p : xml->child("w:document").child("w:body").children("w:p")) {
+        paragraphs.push_back(testing::xml_text(p));
+    }
+    EXPECT_THAT(paragraphs,
+                ::testing::ElementsAre(
+                    R"(<w:p><w:pPr><w:pStyle w:val="Code"/></w:pPr><w:r><w:t>a1</w:t></w:r>)"
+                    "<w:r><w:t>a2</w:t></w:r><w:r><w:cr/></w:r><w:r><w:t>a3</w:t></w:r></w:p>",
+                    "<w:p><w:r><w:t>second</w:t></w:r><w:r><w:t>b1</w:t></w:r>"
+                    "<w:r><w:t>&lt;?velloran-deferred 0?&gt;</w:t></w:r></w:p>"));
+}
+
+TEST(RunRule, ClearingAParagraphDropsTheRunsAppendedToIt) {
+    auto doc = Document::open_template();
+    auto paragraph = doc.first_paragraph();
+    paragraph.append_run("gone\n");
+    paragraph.clear_content();
+    paragraph.append_run("kept");
+    EXPECT_THAT(saved_runs(doc), ::testing::ElementsAre("<w:r><w:t>kept</w:t></w:r>"));
+}
+
 }  // namespace
 }  // namespace velloran::docx
