@@ -11,8 +11,6 @@ constexpr std::string_view relationships_ns =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view package_relationships_ns =
     "http://schemas.openxmlformats.org/package/2006/relationships";
-constexpr std::string_view content_types_ns =
-    "http://schemas.openxmlformats.org/package/2006/content-types";
 
 constexpr std::string_view office_document_type =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
@@ -21,14 +19,8 @@ constexpr std::string_view header_type =
 
 constexpr std::string_view main_document_content_type =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
-constexpr std::string_view macro_document_content_type =
-    "application/vnd.ms-word.document.macroEnabled.main+xml";
-constexpr std::string_view template_content_type =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml";
 constexpr std::string_view header_content_type =
     "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
-constexpr std::string_view relationships_content_type =
-    "application/vnd.openxmlformats-package.relationships+xml";
 
 constexpr std::string_view content_types_part = "[Content_Types].xml";
 
