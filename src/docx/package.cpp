@@ -30,10 +30,8 @@ private:
 std::string serialise(const pugi::xml_document& xml) {
     std::string out;
     StringWriter writer(out);
-    // The tree keeps the part's own XML declaration; add one only where it had none.
-    const bool has_declaration = xml.first_child().type() == pugi::node_declaration;
-    xml.save(writer, "", pugi::format_raw | (has_declaration ? pugi::format_no_declaration : 0),
-             pugi::encoding_utf8);
+    // The part's own XML declaration is in the tree; pugixml adds one only where it is not.
+    xml.save(writer, "", pugi::format_raw, pugi::encoding_utf8);
     return out;
 }
 
@@ -41,7 +39,7 @@ std::string serialise(const pugi::xml_document& xml) {
 
 struct Package::Part {
     std::string name;
-    std::string bytes;                          // as read, while `xml` is empty
+    std::string bytes;                          // as read; what is written unless edited
     std::unique_ptr<pugi::xml_document> xml;    // once parsed
     bool edited = false;                        // written from `xml` instead of `bytes`
 };

@@ -67,13 +67,13 @@ ZipArchive ZipArchive::open(std::string bytes, std::string origin) {
     zip_error_init(&error);
     impl->source = zip_source_buffer_create(impl->input.data(), impl->input.size(), 0, &error);
     if (impl->source == nullptr) impl->fail(libzip_message(&error));
-    // The archive takes the source over only when it opens; keep our reference either way.
-    zip_source_keep(impl->source);
     impl->archive = zip_open_from_source(impl->source, ZIP_RDONLY, &error);
     if (impl->archive == nullptr) {
         throw DocxError("\"" + impl->origin + "\" is not a Word document: it is not a zip archive (" +
                         libzip_message(&error) + ")");
     }
+    // The open archive took our reference over; keep one of our own as well.
+    zip_source_keep(impl->source);
     return ZipArchive(std::move(impl));
 }
 
@@ -84,9 +84,10 @@ ZipArchive ZipArchive::create() {
     zip_error_init(&error);
     impl->source = zip_source_buffer_create(nullptr, 0, 0, &error);
     if (impl->source == nullptr) impl->fail(libzip_message(&error));
-    zip_source_keep(impl->source);
     impl->archive = zip_open_from_source(impl->source, ZIP_TRUNCATE, &error);
     if (impl->archive == nullptr) impl->fail(libzip_message(&error));
+    // The archive's bytes are read from the source after it is closed.
+    zip_source_keep(impl->source);
     return ZipArchive(std::move(impl));
 }
 

@@ -34,7 +34,8 @@ DocxPackage saved(const docx::Document& doc) {
 
 std::vector<std::string> header_paragraphs(const DocxPackage& package, const std::string& part) {
     std::vector<std::string> paragraphs;
-    for (const auto p : package.xml(part)->child("w:hdr").children("w:p")) {
+    const auto xml = package.xml(part);
+    for (const auto p : xml->child("w:hdr").children("w:p")) {
         paragraphs.push_back(xml_text(p));
     }
     return paragraphs;
