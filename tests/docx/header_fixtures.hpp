@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "docx/document.hpp"
+#include "support/docx_package.hpp"
+
+// Documents with headers of known content, for the header step's tests.
+namespace velloran::testing {
+
+// A header part's XML up to its first paragraph.
+extern const char* const header_start;
+
+// The template with its default header holding `paragraphs`.
+DocxPackage template_with_header(const std::string& paragraphs);
+
+// `package` with its page set to a text width of 10000: 12000 wide, margins 1200 and 800.
+DocxPackage with_known_page(DocxPackage package);
+
+DocxPackage saved(const docx::Document& doc);
+
+// The paragraphs of a header part, as XML.
+std::vector<std::string> header_paragraphs(const DocxPackage& package, const std::string& part);
+
+// The pieces the header step writes for the known page.
+extern const std::string right_stop;
+extern const std::string tab_run;
+extern const std::string page_field;
+
+}  // namespace velloran::testing
