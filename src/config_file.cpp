@@ -99,7 +99,11 @@ Json parse_json(const std::string& path, const std::string& text) {
 std::optional<Json> read_config_file(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return std::nullopt;
+        // Nothing there, a dangling or looping link, or a project folder that cannot be
+        // searched: nothing to read, as the walk passes over a folder it cannot list.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == EACCES) {
+            return std::nullopt;
+        }
         throw ConfigurationError::cannot_read(path, error_text(errno));
     }
     const std::string text = read_regular_file(path);
