@@ -1,15 +1,19 @@
 #include "directory_listing.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <memory>
+#include <utility>
 
 namespace velloran {
 namespace {
 
 using Kind = DirectoryListing::Kind;
+// As much as readdir would take in one call: a typical folder in one read.
+constexpr std::size_t buffer_size = 32768;
 
 Kind kind_of_type(unsigned char type) noexcept {
     switch (type) {
@@ -28,9 +32,9 @@ Kind kind_of_mode(mode_t mode) noexcept {
     return Kind::special_file;
 }
 
-Kind status_kind(DIR* stream, std::string_view name, int flags) {
+Kind status_kind(int fd, std::string_view name, int flags) {
     struct stat status {};
-    if (::fstatat(::dirfd(stream), name.data(), &status, flags) != 0) return Kind::unknown;
+    if (::fstatat(fd, name.data(), &status, flags) != 0) return Kind::unknown;
     return kind_of_mode(status.st_mode);
 }
 
@@ -40,39 +44,43 @@ bool is_dot_or_dot_dot(const char* name) noexcept {
 
 }  // namespace
 
-std::optional<DirectoryListing> DirectoryListing::open(const std::string& path,
-                                                       bool follow_link) {
+DirectoryListing::DirectoryListing(UniqueFd fd)
+    : fd_(std::move(fd)), buffer_(std::make_unique_for_overwrite<char[]>(buffer_size)) {}
+
+std::optional<DirectoryListing> DirectoryListing::open(const std::string& path, bool follow_link) {
     const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW);
-    const int fd = ::open(path.c_str(), flags);
-    if (fd < 0) return std::nullopt;
-    DIR* stream = ::fdopendir(fd);  // owns the descriptor from here on
-    if (stream == nullptr) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    return DirectoryListing(stream);
+    UniqueFd fd(::open(path.c_str(), flags));
+    if (!fd.is_open()) return std::nullopt;
+    return DirectoryListing(std::move(fd));
 }
 
 std::optional<DirectoryListing::Entry> DirectoryListing::next() {
     for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(stream_.get());
-        if (entry == nullptr) {
-            failed_ = errno != 0;
-            return std::nullopt;
+        if (offset_ >= filled_) {
+            if (ended_) return std::nullopt;
+            const ssize_t count = ::getdents64(fd_.get(), buffer_.get(), buffer_size);
+            if (count <= 0) {
+                failed_ = count < 0;
+                ended_ = true;
+                return std::nullopt;
+            }
+            filled_ = static_cast<std::size_t>(count);
+            offset_ = 0;
         }
+        const auto* entry = reinterpret_cast<const dirent64*>(buffer_.get() + offset_);
+        offset_ += entry->d_reclen;
         if (!is_dot_or_dot_dot(entry->d_name)) {
             return Entry{entry->d_name, kind_of_type(entry->d_type)};
         }
     }
 }
 
-DirectoryListing::Kind DirectoryListing::kind_of(const Entry& entry) const {
-    return status_kind(stream_.get(), entry.name, AT_SYMLINK_NOFOLLOW);
+Kind DirectoryListing::kind_of(const Entry& entry) const {
+    return status_kind(fd_.get(), entry.name, AT_SYMLINK_NOFOLLOW);
 }
 
-DirectoryListing::Kind DirectoryListing::target_kind_of(const Entry& entry) const {
-    return status_kind(stream_.get(), entry.name, 0);
+Kind DirectoryListing::target_kind_of(const Entry& entry) const {
+    return status_kind(fd_.get(), entry.name, 0);
 }
 
 }  // namespace velloran

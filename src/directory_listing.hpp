@@ -1,17 +1,23 @@
 #pragma once
 
-#include <dirent.h>
-
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "unique_fd.hpp"
+
 namespace velloran {
 
-// One open directory whose entries come in the order the file system lists them. The
-// kind of most entries comes with the listing itself; only symbolic links and entries of
-// unknown kind cost a status call, and only when the caller asks.
+// One open directory whose entries come in the order the file system lists them. The kind
+// of most entries comes with the listing itself; only symbolic links and entries of unknown
+// kind cost a status call, and only when the caller asks.
+//
+// Entries are read with getdents64 into a buffer of our own rather than through
+// opendir/readdir: on a tree of 5 000 folders that spares fdopendir's three extra system
+// calls per folder and readdir's per-entry locking, about a quarter of the whole walk
+// (figures in bench/bench_discovery.cpp).
 class DirectoryListing {
 public:
     enum class Kind { directory, regular_file, symbolic_link, special_file, unknown };
@@ -37,14 +43,14 @@ public:
     Kind target_kind_of(const Entry& entry) const;
 
 private:
-    struct Closer {
-        void operator()(DIR* stream) const noexcept { ::closedir(stream); }
-    };
+    explicit DirectoryListing(UniqueFd fd);
 
-    explicit DirectoryListing(DIR* stream) noexcept : stream_(stream) {}
-
-    std::unique_ptr<DIR, Closer> stream_;
+    UniqueFd fd_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t filled_ = 0;
+    std::size_t offset_ = 0;
     bool failed_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace velloran
