@@ -1,7 +1,8 @@
 // Source discovery over a generated tree of 100 000 files in 5 000 folders, held in the
 // page cache, next to `find DIR -type f` on the same tree. Both are timed as whole
 // processes (this program re-run with --walk, and find, each started and waited for), and
-// the walk also in-process, together with the same walk over std::filesystem.
+// the walk also in-process, together with the same walk over readdir and over
+// std::filesystem, the interfaces it was chosen from.
 //
 //   bench_discovery                         the benchmarks
 //   bench_discovery --walk DIR              one discovery of DIR; prints the file count
@@ -18,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "filesystem_walk.hpp"
+#include "alternative_walks.hpp"
 #include "project_info.hpp"
 #include "project_processor.hpp"
 #include "walk_tree.hpp"
@@ -39,6 +40,20 @@ std::size_t discover(const std::string& root) {
     std::ostringstream console;
     const ProjectInfo info(root, 3000, false, {}, {}, false, console);
     return ProjectProcessor(info).process().size();
+}
+
+std::vector<std::string> paths_of(const std::vector<velloran::FileInfo>& files) {
+    std::vector<std::string> paths;
+    for (const auto& file : files) paths.push_back(file.file_path());
+    return paths;
+}
+
+bool alternatives_agree(const std::string& root) {
+    std::ostringstream console;
+    const ProjectInfo info(root, 3000, false, {}, {}, false, console);
+    const auto discovered = paths_of(ProjectProcessor(info).process());
+    return paths_of(velloran::bench::walk_with_readdir(info)) == discovered &&
+           paths_of(velloran::bench::walk_with_std_filesystem(info)) == discovered;
 }
 
 // Starts `argv` with its output thrown away and waits for it.
@@ -86,21 +101,35 @@ void BM_Discovery(benchmark::State& state) {
     state.counters["files"] = static_cast<double>(files);
 }
 
-void BM_DiscoveryOverStdFilesystem(benchmark::State& state) {
+template <auto walk>
+void walk_alternative(benchmark::State& state) {
     std::ostringstream console;
     const ProjectInfo info(tree().root(), 3000, false, {}, {}, false, console);
     std::size_t files = 0;
     for (auto _ : state) {
-        files = velloran::bench::walk_with_std_filesystem(info).size();
+        files = walk(info).size();
         benchmark::DoNotOptimize(files);
     }
     state.counters["files"] = static_cast<double>(files);
 }
 
-BENCHMARK(BM_FindProcess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_DiscoveryProcess)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_Discovery)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_DiscoveryOverStdFilesystem)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+void BM_DiscoveryOverReaddir(benchmark::State& state) {
+    walk_alternative<velloran::bench::walk_with_readdir>(state);
+}
+
+void BM_DiscoveryOverStdFilesystem(benchmark::State& state) {
+    walk_alternative<velloran::bench::walk_with_std_filesystem>(state);
+}
+
+// Real time: a spawned process spends next to no CPU time in this one.
+BENCHMARK(BM_FindProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DiscoveryProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Discovery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DiscoveryOverReaddir)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DiscoveryOverStdFilesystem)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace
 
@@ -111,8 +140,12 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    tree();  // made, and read once into the cache, before any timing
-    discover(tree().root());
+    // Made, read into the cache, and the alternatives checked to find the same files in the
+    // same order, before any timing.
+    if (!alternatives_agree(tree().root())) {
+        std::cerr << "bench_discovery: the alternative walks disagree with the library's\n";
+        return 1;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

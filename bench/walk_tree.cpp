@@ -36,7 +36,9 @@ WalkTree::WalkTree(std::size_t file_count, std::size_t directory_count) {
     // 50 top-level folders, the other folders spread evenly below them.
     const std::size_t top_count = 50;
     std::vector<std::filesystem::path> directories;
-    for (std::size_t i = 0; i < top_count; ++i) directories.push_back(root_ / ("module" + std::to_string(i)));
+    for (std::size_t i = 0; i < top_count; ++i) {
+        directories.push_back(root_ / ("module" + std::to_string(i)));
+    }
     for (std::size_t i = top_count; i < directory_count; ++i) {
         directories.push_back(directories[i % top_count] / ("package" + std::to_string(i)));
     }

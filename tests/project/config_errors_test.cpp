@@ -54,7 +54,8 @@ TEST(ConfigurationErrors, BadContentNamesTheFileAndWhatIsWrong) {
                 " - unexpected '}'; expected string literal",
          ""},
         // The position is where the parser stopped: the last character of the token.
-        {"error on a later line, counted in characters", "{\n  \"名称\": \"软件\"\n  \"键\": 1\n}",
+        {"error on a later line, counted in characters",
+         "{\n  \"名称\": \"软件\"\n  \"键\": 1\n}",
          file + " is not valid JSON: at line 3, column 5, syntax error while parsing object - "
                 "unexpected string literal; expected '}'",
          ""},

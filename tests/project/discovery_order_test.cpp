@@ -93,6 +93,9 @@ TEST(DiscoveryOrder, NothingToListGivesAnEmptyListAndNoMessage) {
     EXPECT_THAT(discovered(file), IsEmpty());
     EXPECT_THAT(discovered(dir.make_dir("empty")), IsEmpty());
     EXPECT_THAT(discovered(""), IsEmpty());
+    // A pipe as the source root is refused at once, never waited on.
+    ASSERT_EQ(::mkfifo(dir.at("pipe").c_str(), 0644), 0);
+    EXPECT_THAT(discovered(dir.at("pipe")), IsEmpty());
 }
 
 TEST(DiscoveryOrder, UnlistableDirectoriesArePassedOverSilently) {
@@ -168,7 +171,8 @@ TEST(DiscoveryOrder, SpecialFilesAreNotCollectedAlsoBehindALink) {
     // Making a device node needs a privilege that containers may withhold.
     const bool made_device = ::mknod(dir.at("p/device.c").c_str(), S_IFCHR | 0644,
                                      makedev(1, 3)) == 0;
-    EXPECT_THAT(discovered(root), ElementsAre(root + "/regular.c")) << "device made: " << made_device;
+    EXPECT_THAT(discovered(root), ElementsAre(root + "/regular.c"))
+        << "device node made: " << made_device;
     ::close(listener);
 }
 

@@ -143,7 +143,8 @@ TEST(ProjectSettings, EachSettingsObjectHasItsOwnIgnoreList) {
     std::ostringstream console;
     const ProjectInfo first(root_of(first_dir), 3000, false, {}, {}, false, console);
     const ProjectInfo second(root_of(second_dir), 3000, false, {}, {}, false, console);
-    EXPECT_THAT(first.ignore(), ElementsAre(root_of(first_dir) + "/build", root_of(first_dir) + "/gen"));
+    EXPECT_THAT(first.ignore(),
+                ElementsAre(root_of(first_dir) + "/build", root_of(first_dir) + "/gen"));
     EXPECT_THAT(second.ignore(), IsEmpty());
 }
 
@@ -166,7 +167,8 @@ TEST(ProjectSettings, SymbolicLinksAtTheConfigurationPath) {
     dir.write("elsewhere.json", R"({"lines_to_extract": 7})");
     std::filesystem::create_symlink(dir.at("elsewhere.json"), dir.at(".velloran.json"));
     std::ostringstream console;
-    EXPECT_EQ(ProjectInfo(root_of(dir), 3000, false, {}, {}, false, console).lines_to_extract(), 7.0);
+    EXPECT_EQ(ProjectInfo(root_of(dir), 3000, false, {}, {}, false, console).lines_to_extract(),
+              7.0);
     EXPECT_EQ(console.str(), "{'lines_to_extract': 7}\n");
 
     // A dangling link counts as no file at all.

@@ -39,7 +39,8 @@ TEST(PathJoin, JoinsWithOneSeparatorAndNormalisesNothing) {
         {"/w/项目", "源码", "/w/项目/源码"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(path_join(c.base, c.name), c.joined) << '"' << c.base << "\" + \"" << c.name << '"';
+        EXPECT_EQ(path_join(c.base, c.name), c.joined)
+            << '"' << c.base << "\" + \"" << c.name << '"';
     }
 }
 
