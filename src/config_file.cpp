@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -54,18 +55,25 @@ std::string overflowing_number(const std::string& message) {
 
 std::string error_text(int error) { return std::strerror(error); }
 
-std::string read_regular_file(const std::string& path) {
-    struct stat status {};
-    // O_NONBLOCK: something that is not a regular file is refused below, never waited on.
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd.is_open()) throw ConfigurationError::cannot_read(path, error_text(errno));
-    if (::fstat(fd.get(), &status) != 0) {
-        throw ConfigurationError::cannot_read(path, error_text(errno));
-    }
+// A pipe, socket or device is refused before it is opened: reading a pipe would wait for
+// a writer that never comes.
+void require_regular_file(const std::string& path, const struct stat& status) {
     if (S_ISDIR(status.st_mode)) throw ConfigurationError::cannot_read(path, "it is a folder");
     if (!S_ISREG(status.st_mode)) {
         throw ConfigurationError::cannot_read(path, "it is not a regular file");
     }
+}
+
+std::string read_regular_file(const std::string& path, const struct stat& status) {
+    require_regular_file(path, status);
+    // O_NONBLOCK in case something else was put there since; checked again below.
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.is_open()) throw ConfigurationError::cannot_read(path, error_text(errno));
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0) {
+        throw ConfigurationError::cannot_read(path, error_text(errno));
+    }
+    require_regular_file(path, opened);
     std::string text;
     char block[16384];
     for (;;) {
@@ -106,7 +114,7 @@ std::optional<Json> read_config_file(const std::string& path) {
         }
         throw ConfigurationError::cannot_read(path, error_text(errno));
     }
-    const std::string text = read_regular_file(path);
+    const std::string text = read_regular_file(path, status);
     if (const auto fault = utf8::find_malformation(text)) {
         const auto where = position_of(text, fault->offset);
         throw ConfigurationError::not_utf8(path, where.line, where.column, fault->reason);

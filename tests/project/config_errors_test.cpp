@@ -19,7 +19,6 @@
 namespace velloran {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::run_unprivileged;
 using testing::TempDir;
 
@@ -155,8 +154,15 @@ TEST(ConfigurationErrors, SomethingThatIsNoRegularFileAtTheConfigurationPath) {
     config.copy(address.sun_path, config.size());
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     outcome = construct(root);
-    EXPECT_THAT(outcome.message, HasSubstr("cannot read configuration file \"" + config + "\""));
+    EXPECT_EQ(outcome.message,
+              "cannot read configuration file \"" + config + "\": it is not a regular file");
     ::close(listener);
+    std::filesystem::remove(config);
+
+    std::filesystem::create_symlink("/dev/null", config);
+    outcome = construct(root);
+    EXPECT_EQ(outcome.message,
+              "cannot read configuration file \"" + config + "\": it is not a regular file");
 }
 
 TEST(ConfigurationErrors, UnreadableFileNamesThePathAndTheReason) {
