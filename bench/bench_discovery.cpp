@@ -6,6 +6,12 @@
 //
 //   bench_discovery                         the benchmarks
 //   bench_discovery --walk DIR              one discovery of DIR; prints the file count
+//
+// On the 2-core development VM (ext4, warm cache, 60 000 of the files of interest):
+//   find as a process 150-190 ms, discovery as a process 150-183 ms (0.98-1.07 x find);
+//   in-process over getdents64 73-80 ms, over readdir 92-121 ms, over std::filesystem
+//   460-640 ms. A fresh process spends much of its time faulting in the memory of the
+//   collected records, which find does not keep.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
