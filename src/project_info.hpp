@@ -1,0 +1,75 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velloran {
+
+// The settings of one extraction run and its running totals. The constructor takes the
+// caller's settings and then reads the project's configuration file `.velloran.json` at
+// once, so that configured values replace the caller's: "source_root", "ignore", "filters"
+// and "lines_to_extract", applied in that order. When the file exists, the configuration
+// line (and, with "ignore", the ignore line) goes to `console`. A bad configuration throws
+// ConfigurationError out of the constructor.
+//
+// After construction the settings never change; the run changes only the three totals.
+class ProjectInfo {
+public:
+    static constexpr std::string_view config_file_name = ".velloran.json";
+
+    ProjectInfo(std::string project_root, double lines_to_extract, bool enabled_header = false,
+                std::string software_name = {}, std::string software_version = {},
+                bool enabled_page_number = false, std::ostream& console = std::cout);
+
+    double lines_to_extract() const noexcept { return lines_to_extract_; }
+    // Exactly as the caller wrote it: never normalised, made absolute or tested.
+    const std::string& project_root() const noexcept { return project_root_; }
+    // The folder that discovery walks: the project root joined with the configured
+    // "source_root", or the project root itself.
+    const std::string& source_root() const noexcept { return source_root_; }
+    // Path prefixes that discovery passes over, each joined with the source root.
+    const std::vector<std::string>& ignore() const noexcept { return ignore_; }
+    // Extensions to which matching by extension is restricted; empty means no restriction.
+    const std::vector<std::string>& filters() const noexcept { return filters_; }
+    bool enabled_header() const noexcept { return enabled_header_; }
+    const std::string& software_name() const noexcept { return software_name_; }
+    const std::string& software_version() const noexcept { return software_version_; }
+    bool enabled_page_number() const noexcept { return enabled_page_number_; }
+
+    // True once `lines_extracted` has reached the limit. A limit of zero or less is met from
+    // the start, a fractional one by the next whole count above it, inf and nan never.
+    bool has_extracted_enough_lines() const noexcept;
+    // The project root joined with `output_filename`; an absolute name stands alone.
+    std::string get_output_file_path(std::string_view output_filename) const;
+
+    // The run's totals: it sets and adds to them.
+    std::uint64_t lines_extracted = 0;
+    std::uint64_t lines_skipped_comments = 0;
+    std::uint64_t lines_skipped_blank = 0;
+
+private:
+    void parse_config(std::ostream& console);
+    void set_config_root(const nlohmann::ordered_json& config_data);
+    void set_config_ignore(const nlohmann::ordered_json& config_data, std::ostream& console);
+    void set_config_filters(const nlohmann::ordered_json& config_data);
+    void set_config_lines_to_extract(const nlohmann::ordered_json& config_data);
+
+    std::string config_path() const;
+
+    double lines_to_extract_;
+    std::string project_root_;
+    std::string source_root_;
+    std::vector<std::string> ignore_;
+    std::vector<std::string> filters_;
+    bool enabled_header_;
+    std::string software_name_;
+    std::string software_version_;
+    bool enabled_page_number_;
+};
+
+}  // namespace velloran

@@ -1,0 +1,167 @@
+// What the walk collects: ignore prefixes, the filter gate and the stem test, with the
+// settings read from a real configuration file.
+#include "project_processor.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "project_info.hpp"
+#include "support/temp_dir.hpp"
+
+namespace velloran {
+namespace {
+
+using testing::TempDir;
+
+// The collected files as paths relative to `root`, in no particular order.
+std::set<std::string> collected_below(const std::string& root, const ProjectInfo& info) {
+    std::set<std::string> relative;
+    for (const auto& file : ProjectProcessor(info).process()) {
+        const std::string& path = file.file_path();
+        relative.insert(path.starts_with(root + "/") ? path.substr(root.size() + 1) : path);
+    }
+    return relative;
+}
+
+std::set<std::string> collected_with(const TempDir& dir, const std::string& config) {
+    dir.write(".velloran.json", config);
+    std::ostringstream console;
+    const ProjectInfo info(dir.path().string(), 3000, false, {}, {}, false, console);
+    return collected_below(dir.path().string(), info);
+}
+
+TEST(DiscoverySelection, IgnoreEntriesArePlainTextPrefixes) {
+    const TempDir dir;
+    const std::string root = dir.path().string();
+    for (const char* path : {"build/x.c", "build/deep/y.c", "build2/z.c", "builder.c",
+                             "src/build/q.c", "main.c", "main.cpp", "keep.c"}) {
+        dir.write(path, "");
+    }
+    const std::string parent = dir.path().parent_path().string();
+    const struct {
+        std::string name;
+        std::string config;
+        std::set<std::string> collected;
+    } cases[] = {
+        {"directory and siblings sharing its name", R"({"ignore": ["build"]})",
+         {"src/build/q.c", "main.c", "main.cpp", "keep.c", ".velloran.json"}},
+        {"trailing separator: only inside", R"({"ignore": ["build/"]})",
+         {"build2/z.c", "builder.c", "src/build/q.c", "main.c", "main.cpp", "keep.c",
+          ".velloran.json"}},
+        {"a file and the siblings its name begins", R"({"ignore": ["main.c"]})",
+         {"build/x.c", "build/deep/y.c", "build2/z.c", "builder.c", "src/build/q.c", "keep.c",
+          ".velloran.json"}},
+        {"absolute prefix of the source root", R"({"ignore": [")" + parent + R"("]})", {}},
+        {"the source root itself", R"({"ignore": [")" + root + R"("]})", {}},
+        {"empty entry: everything below the root", R"({"ignore": [""]})", {}},
+        {"other forms of the same paths exclude nothing",
+         R"({"ignore": ["./build", "build//x.c", "BUILD", "src/../build", "/build"]})",
+         {"build/x.c", "build/deep/y.c", "build2/z.c", "builder.c", "src/build/q.c", "main.c",
+          "main.cpp", "keep.c", ".velloran.json"}},
+        {"the configuration file", R"({"ignore": [".velloran"]})",
+         {"build/x.c", "build/deep/y.c", "build2/z.c", "builder.c", "src/build/q.c", "main.c",
+          "main.cpp", "keep.c"}},
+        {"entries join the configured source root", R"({"source_root": "src", "ignore": ["b"]})",
+         {}},
+        {"source root outside, entry relative to it",
+         R"({"source_root": ")" + root + R"(/src/", "ignore": ["build/q"]})", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(collected_with(dir, c.config), c.collected) << c.name;
+    }
+}
+
+TEST(DiscoverySelection, IgnoreEntriesMatchARelativeRootAsWritten) {
+    const TempDir dir;
+    dir.write("build/x.c", "");
+    dir.write("a.c", "");
+    dir.write(".velloran.json", R"({"ignore": ["build", ".velloran.json"]})");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    std::ostringstream console;
+    const ProjectInfo info(".", 3000, false, {}, {}, false, console);
+    std::vector<std::string> paths;
+    for (const auto& file : ProjectProcessor(info).process()) paths.push_back(file.file_path());
+    std::filesystem::current_path(previous);
+    EXPECT_THAT(info.ignore(), ::testing::ElementsAre("./build", "./.velloran.json"));
+    EXPECT_THAT(paths, ::testing::ElementsAre("./a.c"));
+}
+
+TEST(DiscoverySelection, SecondSettingsObjectIgnoresNothingOfTheFirst) {
+    const TempDir first, second;
+    first.write("build/x.c", "");
+    second.write("build/x.c", "");
+    EXPECT_EQ(collected_with(first, R"({"ignore": ["build"]})"),
+              std::set<std::string>{".velloran.json"});
+    EXPECT_EQ(collected_with(second, R"({"filters": [".c"]})"),
+              std::set<std::string>{"build/x.c"});
+}
+
+TEST(DiscoverySelection, FilterGateRestrictsExtensionsButNotWholeNames) {
+    const TempDir dir;
+    for (const char* name : {"x.c", "x.h", "Makefile", "Makefile.mk", "Makefile.am", ".go",
+                             "Dockerfile", "Dockerfile.dev", "MAIN.C", "readme.txt", "a.tar.gz",
+                             "lib.c/inner.py", "makefile.C"}) {
+        dir.write(name, "");
+    }
+    const std::set<std::string> by_stem = {"Makefile", "Makefile.mk", "Makefile.am", ".go",
+                                           "Dockerfile", "Dockerfile.dev", "makefile.C"};
+    auto with = [&](std::set<std::string> more) {
+        more.insert(by_stem.begin(), by_stem.end());
+        return more;
+    };
+    const struct {
+        const char* config;
+        std::set<std::string> collected;
+    } cases[] = {
+        {R"({})", with({"x.c", "x.h", "lib.c/inner.py", ".velloran.json"})},
+        {R"({"filters": []})", with({"x.c", "x.h", "lib.c/inner.py", ".velloran.json"})},
+        {R"({"filters": [".c"]})", with({"x.c"})},
+        {R"({"filters": ["c"]})", with({})},
+        {R"({"filters": [".txt", ".gz"]})", with({})},
+        {R"({"filters": [5]})", with({})},
+        {R"({"filters": [".C", ".c"]})", with({"x.c"})},
+        {R"({"filters": [".py", ".json"]})", with({"lib.c/inner.py", ".velloran.json"})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(collected_with(dir, c.config), c.collected) << c.config;
+    }
+}
+
+TEST(DiscoverySelection, InterestTestTakesTheStemAndTheExtension) {
+    const TempDir dir;
+    dir.write(".velloran.json", R"({"filters": [".c"]})");
+    std::ostringstream console;
+    const ProjectInfo filtered(dir.path().string(), 3000, false, {}, {}, false, console);
+    const ProjectInfo open("/nonexistent/velloran/p", 3000, false, {}, {}, false, console);
+    const struct {
+        const char* stem;
+        const char* extension;
+        bool open;
+        bool filtered;
+    } cases[] = {
+        {"x", ".c", true, true},          {"x", ".h", true, false},
+        {"Makefile", "", true, true},     {"Makefile", ".mk", true, true},
+        {"Dockerfile", ".dev", true, true}, {".go", "", true, true},
+        {"x", ".C", false, false},        {"x", "", false, false},
+        {"x.c", "", false, false},        {"makefile", ".C", true, true},
+        {".c", ".x", true, true},         {"", "", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProjectProcessor(open).is_interested_file(c.stem, c.extension), c.open)
+            << c.stem << " " << c.extension;
+        EXPECT_EQ(ProjectProcessor(filtered).is_interested_file(c.stem, c.extension), c.filtered)
+            << c.stem << " " << c.extension;
+    }
+}
+
+}  // namespace
+}  // namespace velloran

@@ -1,0 +1,230 @@
+// A run's settings read from a real `.velloran.json` in a temporary project folder.
+#include "project_info.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "console_form.hpp"
+#include "support/temp_dir.hpp"
+
+namespace velloran {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing::TempDir;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+std::string root_of(const TempDir& dir) { return dir.path().string(); }
+
+TEST(ProjectSettings, WithoutAConfigurationTheCallersSettingsStandAndNothingIsPrinted) {
+    const TempDir dir;
+    std::ostringstream console;
+    const ProjectInfo info(root_of(dir), 3000, true, "名称", "V1.0", true, console);
+    EXPECT_EQ(console.str(), "");
+    EXPECT_EQ(info.project_root(), root_of(dir));
+    EXPECT_EQ(info.source_root(), root_of(dir));
+    EXPECT_THAT(info.ignore(), IsEmpty());
+    EXPECT_THAT(info.filters(), IsEmpty());
+    EXPECT_EQ(info.lines_to_extract(), 3000.0);
+    EXPECT_TRUE(info.enabled_header());
+    EXPECT_EQ(info.software_name(), "名称");
+    EXPECT_EQ(info.software_version(), "V1.0");
+    EXPECT_TRUE(info.enabled_page_number());
+    EXPECT_EQ(info.lines_extracted, 0u);
+    EXPECT_EQ(info.lines_skipped_comments, 0u);
+    EXPECT_EQ(info.lines_skipped_blank, 0u);
+}
+
+TEST(ProjectSettings, HeaderSettingsDefaultToOff) {
+    std::ostringstream console;
+    const ProjectInfo info("/nonexistent/velloran/p", 10, false, {}, {}, false, console);
+    EXPECT_FALSE(info.enabled_header());
+    EXPECT_EQ(info.software_name(), "");
+    EXPECT_EQ(info.software_version(), "");
+    EXPECT_FALSE(info.enabled_page_number());
+    EXPECT_EQ(info.source_root(), "/nonexistent/velloran/p");
+}
+
+TEST(ProjectSettings, AppliesTheFourKeysAndPrintsTheirLines) {
+    const TempDir dir;
+    const std::string root = root_of(dir);
+    const struct {
+        const char* name;
+        std::string project_root;
+        std::string config;
+        std::string source_root;
+        std::vector<std::string> ignore;
+        std::vector<std::string> filters;
+        double limit;
+        std::string printed;
+    } cases[] = {
+        {"empty object", root, "{}", root, {}, {}, 3000, "{}\n"},
+        {"ignore only", root, R"({"ignore": ["build"]})", root, {root + "/build"}, {}, 3000,
+         "{'ignore': ['build']}\nPaths to be ignored:  ['" + root + "/build']\n"},
+        {"relative source root, relative and absolute ignores", root,
+         R"({"source_root": "src", "ignore": ["gen", "/abs/x"]})", root + "/src",
+         {root + "/src/gen", "/abs/x"}, {}, 3000,
+         "{'source_root': 'src', 'ignore': ['gen', '/abs/x']}\nPaths to be ignored:  ['" + root +
+             "/src/gen', '/abs/x']\n"},
+        {"absolute source root", root, R"({"source_root": "/data/src", "ignore": ["x"]})",
+         "/data/src", {"/data/src/x"}, {}, 3000,
+         "{'source_root': '/data/src', 'ignore': ['x']}\nPaths to be ignored:  ['/data/src/x']\n"},
+        {"empty ignore array", root, R"({"ignore": []})", root, {}, {}, 3000,
+         "{'ignore': []}\nPaths to be ignored:  []\n"},
+        {"ignore before source_root in the file", root,
+         R"({"ignore": ["gen/"], "source_root": "src/"})", root + "/src/", {root + "/src/gen/"},
+         {}, 3000,
+         "{'ignore': ['gen/'], 'source_root': 'src/'}\nPaths to be ignored:  ['" + root +
+             "/src/gen/']\n"},
+        {"trailing separator on the project root", root + "/", R"({"ignore": ["build"]})",
+         root + "/", {root + "/build"}, {}, 3000,
+         "{'ignore': ['build']}\nPaths to be ignored:  ['" + root + "/build']\n"},
+        {"nothing normalised", root, R"({"source_root": "./a/../b", "ignore": ["c//d", ""]})",
+         root + "/./a/../b", {root + "/./a/../b/c//d", root + "/./a/../b/"}, {}, 3000,
+         "{'source_root': './a/../b', 'ignore': ['c//d', '']}\nPaths to be ignored:  ['" + root +
+             "/./a/../b/c//d', '" + root + "/./a/../b/']\n"},
+        {"empty source_root", root, R"({"source_root": ""})", root + "/", {}, {}, 3000,
+         "{'source_root': ''}\n"},
+        {"filters entry for entry", root, R"({"filters": [".c", "c", ".C", ".c"]})", root, {},
+         {".c", "c", ".C", ".c"}, 3000, "{'filters': ['.c', 'c', '.C', '.c']}\n"},
+        {"empty filters", root, R"({"filters": []})", root, {}, {}, 3000, "{'filters': []}\n"},
+        {"non-text filters kept as written", root, R"({"filters": [5, null]})", root, {},
+         {"5", "null"}, 3000, "{'filters': [5, null]}\n"},
+        {"limit replaced", root, R"({"lines_to_extract": 500})", root, {}, {}, 500,
+         "{'lines_to_extract': 500}\n"},
+        {"unknown keys ignored, keys case-sensitive", root,
+         R"({"Ignore": ["x"], "SOURCE_ROOT": "y", "other": 1})", root, {}, {}, 3000,
+         "{'Ignore': ['x'], 'SOURCE_ROOT': 'y', 'other': 1}\n"},
+    };
+    for (const auto& c : cases) {
+        dir.write(".velloran.json", c.config);
+        std::ostringstream console;
+        const ProjectInfo info(c.project_root, 3000, false, {}, {}, false, console);
+        EXPECT_EQ(info.project_root(), c.project_root) << c.name;
+        EXPECT_EQ(info.source_root(), c.source_root) << c.name;
+        EXPECT_EQ(info.ignore(), c.ignore) << c.name;
+        EXPECT_EQ(info.filters(), c.filters) << c.name;
+        EXPECT_EQ(info.lines_to_extract(), c.limit) << c.name;
+        EXPECT_EQ(console.str(), c.printed) << c.name;
+    }
+}
+
+TEST(ProjectSettings, ConfiguredLimitIsConvertedToADouble) {
+    const TempDir dir;
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"500", "500.0"},     {R"("750")", "750.0"},     {"true", "1.0"},
+        {"false", "0.0"},     {"2.5", "2.5"},            {R"(" 2.5e1 ")", "25.0"},
+        {R"("-5")", "-5.0"},  {R"("+1")", "1.0"},        {"-0.0", "-0.0"},
+        {"1e16", "1e+16"},    {"18446744073709551615", "1.8446744073709552e+19"},
+    };
+    for (const auto& c : cases) {
+        dir.write(".velloran.json", std::string(R"({"lines_to_extract": )") + c.value + "}");
+        std::ostringstream console;
+        const ProjectInfo info(root_of(dir), 3000, false, {}, {}, false, console);
+        EXPECT_EQ(console_form(info.lines_to_extract()), c.shown) << c.value;
+    }
+}
+
+TEST(ProjectSettings, EachSettingsObjectHasItsOwnIgnoreList) {
+    const TempDir first_dir, second_dir;
+    first_dir.write(".velloran.json", R"({"ignore": ["build", "gen"]})");
+    second_dir.write(".velloran.json", R"({"filters": [".c"]})");
+    std::ostringstream console;
+    const ProjectInfo first(root_of(first_dir), 3000, false, {}, {}, false, console);
+    const ProjectInfo second(root_of(second_dir), 3000, false, {}, {}, false, console);
+    EXPECT_THAT(first.ignore(),
+                ElementsAre(root_of(first_dir) + "/build", root_of(first_dir) + "/gen"));
+    EXPECT_THAT(second.ignore(), IsEmpty());
+}
+
+TEST(ProjectSettings, OnlyTheProjectRootsConfigurationIsRead) {
+    const TempDir dir;
+    dir.write("src/.velloran.json", R"({"lines_to_extract": 1})");
+    dir.write("p/sub/x.c", "");
+    dir.write(".velloran.json", R"({"lines_to_extract": 2})");
+    std::ostringstream console;
+    const ProjectInfo sub(dir.at("p/sub"), 3000, false, {}, {}, false, console);
+    EXPECT_EQ(sub.lines_to_extract(), 3000.0);
+    dir.write("p/.velloran.json", R"({"source_root": "../src"})");
+    const ProjectInfo configured(dir.at("p"), 3000, false, {}, {}, false, console);
+    EXPECT_EQ(configured.source_root(), dir.at("p") + "/../src");
+    EXPECT_EQ(configured.lines_to_extract(), 3000.0);
+}
+
+TEST(ProjectSettings, SymbolicLinksAtTheConfigurationPath) {
+    const TempDir dir;
+    dir.write("elsewhere.json", R"({"lines_to_extract": 7})");
+    std::filesystem::create_symlink(dir.at("elsewhere.json"), dir.at(".velloran.json"));
+    std::ostringstream console;
+    EXPECT_EQ(ProjectInfo(root_of(dir), 3000, false, {}, {}, false, console).lines_to_extract(),
+              7.0);
+    EXPECT_EQ(console.str(), "{'lines_to_extract': 7}\n");
+
+    // A dangling link counts as no file at all.
+    std::filesystem::remove(dir.at("elsewhere.json"));
+    std::ostringstream silent;
+    EXPECT_EQ(ProjectInfo(root_of(dir), 3000, false, {}, {}, false, silent).lines_to_extract(),
+              3000.0);
+    EXPECT_EQ(silent.str(), "");
+}
+
+TEST(ProjectSettings, OutputFileBelongsToTheProjectRoot) {
+    const struct {
+        const char* project_root;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"/nonexistent/w/p", "code.docx", "/nonexistent/w/p/code.docx"},
+        {"/nonexistent/w/p", "/tmp/out.docx", "/tmp/out.docx"},
+        {"/nonexistent/w/p", "out/x.docx", "/nonexistent/w/p/out/x.docx"},
+        {"/nonexistent/w/p", "", "/nonexistent/w/p/"},
+        {"/nonexistent/w/p/", "code.docx", "/nonexistent/w/p/code.docx"},
+        {"", "code.docx", "code.docx"},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream console;
+        const ProjectInfo info(c.project_root, 3000, false, {}, {}, false, console);
+        EXPECT_EQ(info.get_output_file_path(c.name), c.path) << c.project_root << " + " << c.name;
+    }
+    // A configured source folder does not move the output.
+    const TempDir dir;
+    dir.write(".velloran.json", R"({"source_root": "/data/src"})");
+    std::ostringstream console;
+    const ProjectInfo info(root_of(dir), 3000, false, {}, {}, false, console);
+    EXPECT_EQ(info.get_output_file_path("code.docx"), root_of(dir) + "/code.docx");
+}
+
+TEST(ProjectSettings, LimitIsMetByTheWholeCountAtOrAboveIt) {
+    const struct {
+        double limit;
+        std::uint64_t extracted;
+        bool enough;
+    } cases[] = {
+        {3000, 2999, false}, {3000, 3000, true},  {3000, 3001, true}, {2.5, 2, false},
+        {2.5, 3, true},      {0.1, 0, false},     {0.1, 1, true},     {0, 0, true},
+        {-0.0, 0, true},     {-5, 0, true},       {1, 0, false},      {inf, UINT64_MAX, false},
+        {-inf, 0, true},     {nan, 0, false},     {nan, UINT64_MAX, false},
+        {1e300, UINT64_MAX, false}, {0x1p63, UINT64_MAX, true}, {0x1p64, UINT64_MAX, false},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream console;
+        ProjectInfo info("/nonexistent/velloran/p", c.limit, false, {}, {}, false, console);
+        info.lines_extracted = c.extracted;
+        EXPECT_EQ(info.has_extracted_enough_lines(), c.enough)
+            << console_form(c.limit) << " at " << c.extracted;
+    }
+}
+
+}  // namespace
+}  // namespace velloran
