@@ -84,6 +84,14 @@ void DeferredXml::discard(pugi::xml_node element) {
     std::erase_if(entries_, [entry](const auto& e) { return e.get() == entry; });
 }
 
+std::string* DeferredXml::last_text(pugi::xml_node element) {
+    Entry* entry = find(element);
+    if (entry == nullptr) return nullptr;
+    const auto last = std::find_if(entry->blocks.rbegin(), entry->blocks.rend(),
+                                   [](const std::string& block) { return !block.empty(); });
+    return last == entry->blocks.rend() ? nullptr : &*last;
+}
+
 bool DeferredXml::holds_text_for(const pugi::xml_document& part) const {
     return std::any_of(entries_.begin(), entries_.end(), [&part](const auto& entry) {
         return entry->part == part.internal_object();

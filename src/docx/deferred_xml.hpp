@@ -29,6 +29,8 @@ public:
     void settle(pugi::xml_node element);
     // Drops the text held for `element`.
     void discard(pugi::xml_node element);
+    // The held text that ends `element`'s children, or null when none is held.
+    std::string* last_text(pugi::xml_node element);
 
     bool holds_text_for(const pugi::xml_document& part) const;
     // `serialised`, the written form of `part`, cut at its markers with the held text in

@@ -12,6 +12,23 @@ void Paragraph::append_run(std::string_view text) {
     append_run_xml(package_->deferred_xml().block_for(paragraph_), text);
 }
 
+void Paragraph::drop_final_line_break() {
+    // Runs held as text are not parsed for this: a million of them would double the save.
+    constexpr std::string_view break_then_run_end = "<w:br/></w:r>";
+    if (std::string* text = package_->deferred_xml().last_text(paragraph_)) {
+        if (text->ends_with(break_then_run_end)) {
+            text->erase(text->size() - break_then_run_end.size(), std::string_view("<w:br/>").size());
+        }
+        return;
+    }
+    auto last_run = paragraph_.last_child();
+    const auto last_child = last_run.last_child();
+    if (std::string_view(last_run.name()) == "w:r" && std::string_view(last_child.name()) == "w:br" &&
+        !last_child.attribute("w:type")) {
+        last_run.remove_child(last_child);
+    }
+}
+
 Run Paragraph::append_run() { return Run(node().append_child("w:r")); }
 
 pugi::xml_node Paragraph::node() const {

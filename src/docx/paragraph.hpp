@@ -27,6 +27,10 @@ public:
     // Appends one empty run: no properties, no content.
     Run append_run();
 
+    // Removes the line break that ends the paragraph's last run, if it ends with one. The
+    // paragraph end closes that line already; the break would add an empty line.
+    void drop_final_line_break();
+
     // Removes every child but the paragraph properties (w:pPr).
     void clear_content();
     // Adds a w:tab stop of `alignment` ("left", "right", ...) at `position` (twentieths of a

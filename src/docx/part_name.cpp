@@ -51,6 +51,6 @@ std::string resolve(std::string_view source_part, std::string_view target) {
     return resolved;
 }
 
-std::string absolute(std::string_view part) { return "/" + std::string(part); }
+std::string absolute(std::string_view part) { return std::string("/").append(part); }
 
 }  // namespace velloran::docx::part_name

@@ -27,9 +27,9 @@ struct Word {
 // The words of each page, top to bottom and left to right, as pdftotext -bbox finds them.
 std::vector<std::vector<Word>> pdf_words(const std::string& pdf) {
     const auto result = testing::run_program({"pdftotext", "-bbox", pdf, "-"});
-    EXPECT_EQ(result.exit_code, 0) << result.output;
+    EXPECT_EQ(result.exit_code, 0) << result.err;
     pugi::xml_document html;
-    EXPECT_TRUE(html.load_string(result.output.c_str()));
+    EXPECT_TRUE(html.load_string(result.out.c_str()));
     std::vector<std::vector<Word>> pages;
     for (const auto page : html.select_nodes("//page")) {
         auto& words = pages.emplace_back();
@@ -67,7 +67,7 @@ TEST(TemplateLayout, LibreOfficeSetsFiftyCodeLinesOnEveryPageUnderTheHeader) {
     const auto converted = testing::run_program(
         {"soffice", "-env:UserInstallation=file://" + dir.at("profile"), "--headless",
          "--convert-to", "pdf", "--outdir", dir.path().string(), dir.at("code.docx")});
-    ASSERT_EQ(converted.exit_code, 0) << converted.output;
+    ASSERT_EQ(converted.exit_code, 0) << converted.err;
 
     const auto pages = pdf_words(dir.at("code.pdf"));
     ASSERT_EQ(pages.size(), std::size_t{line_count / lines_per_page});

@@ -27,8 +27,8 @@ sys.stdout.buffer.write(out.encode("utf-8"))
 
 std::string read_back(const std::string& path) {
     const auto result = testing::run_program({"/usr/bin/python3", "-c", read_back_script, path});
-    EXPECT_EQ(result.exit_code, 0) << result.output;
-    return result.output;
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    return result.out;
 }
 
 TEST(PythonDocx, ReadsBackTheCodeLinesAndTheHeader) {

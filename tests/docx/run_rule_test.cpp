@@ -139,5 +139,33 @@ TEST(RunRule, ClearingAParagraphDropsTheRunsAppendedToIt) {
     EXPECT_THAT(saved_runs(doc), ::testing::ElementsAre("<w:r><w:t>kept</w:t></w:r>"));
 }
 
+// The break that ends the last run would give the paragraph an empty last line, which costs
+// a whole page when the code fills its last page exactly.
+TEST(RunRule, DroppingTheFinalLineBreakTouchesOnlyTheLastRun) {
+    const struct {
+        std::string name;
+        std::vector<std::string> lines;
+        bool settle_first;  // whether the runs are parsed into the tree before the drop
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"held as text", {"a\n", "b\n"}, false,
+         {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r><w:t>b</w:t></w:r>"}},
+        {"in the tree", {"a\n", "b\n"}, true,
+         {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r><w:t>b</w:t></w:r>"}},
+        {"blank last line", {"a\n", "\n"}, false, {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r/>"}},
+        {"no final line end", {"a\n", "}"}, false,
+         {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r><w:t>}</w:t></w:r>"}},
+        {"no runs", {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        auto doc = Document::open_template();
+        auto paragraph = doc.first_paragraph();
+        for (const auto& line : c.lines) paragraph.append_run(line);
+        if (c.settle_first) paragraph.node();
+        paragraph.drop_final_line_break();
+        EXPECT_THAT(saved_runs(doc), ::testing::ElementsAreArray(c.runs)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace velloran::docx
