@@ -1,11 +1,25 @@
 #include "processors/utf8.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 namespace velloran::utf8 {
 namespace {
 
 bool is_continuation(std::uint8_t byte) noexcept { return (byte & 0xC0) == 0x80; }
+
+// The first position at or after `i` that holds a byte above 0x7F, or `size`; eight bytes
+// at a time, since code is mostly ASCII even where comments are not.
+std::size_t skip_ascii(const std::uint8_t* bytes, std::size_t i, std::size_t size) noexcept {
+    while (i + 8 <= size) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if ((word & 0x8080808080808080u) != 0) break;
+        i += 8;
+    }
+    while (i < size && bytes[i] < 0x80) ++i;
+    return i;
+}
 
 struct LeadByte {
     int length = 0;                  // bytes in the sequence; 0 when the byte cannot start one
@@ -41,7 +55,7 @@ std::optional<Malformation> find_malformation(std::string_view text) noexcept {
     while (i < size) {
         const std::uint8_t lead = bytes[i];
         if (lead < 0x80) {
-            ++i;
+            i = skip_ascii(bytes, i + 1, size);
             continue;
         }
         const LeadByte kind = classify(lead);
