@@ -41,8 +41,8 @@ HeaderFields create_header_frame(QWidget& parent) {
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     HeaderFields fields;
-    fields.enabled_header = make_check_box(*frame, QStringLiteral("enabled_header"),
-                                           QStringLiteral("启用页眉设置"));
+    fields.enabled_header =
+        make_check_box(*frame, QStringLiteral("enabled_header"), QStringLiteral("启用页眉设置"));
     grid->addWidget(fields.enabled_header, 0, 0, 1, 2, left);
 
     add_label(*grid, *frame, 1, QStringLiteral("software_name_label"), QStringLiteral("软件名称:"));

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <exception>
+#include <iostream>
 #include <optional>
 
 #include "frontend/whole_number.hpp"
@@ -27,8 +28,7 @@ constexpr int window_width = 650;
 constexpr int window_height = 550;
 constexpr int entry_characters = 45;
 
-void show_box(QWidget& parent, QMessageBox::Icon icon, const QString& title,
-              const QString& text) {
+void show_box(QWidget& parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, &parent);
     // A failure's message is shown as it is, even when it looks like markup.
     box.setTextFormat(Qt::PlainText);
@@ -74,8 +74,8 @@ void MainWindow::create_project_row() {
         ->move(20, 30);
     project_dir_ = make_entry(client, QStringLiteral("project_dir"), entry_characters);
     project_dir_->move(130, 30);
-    QPushButton* browse = make_button(client, QStringLiteral("choose_project"),
-                                      QStringLiteral("浏览"));
+    QPushButton* browse =
+        make_button(client, QStringLiteral("choose_project"), QStringLiteral("浏览"));
     browse->move(530, 27);
     connect(browse, &QPushButton::clicked, this, [this] { _choose_project(); });
 }
@@ -93,8 +93,8 @@ void MainWindow::create_output_rows() {
     output_file_ = make_entry(client, QStringLiteral("output_file"), entry_characters,
                               QStringLiteral("code.docx"));
     output_file_->move(130, 150);
-    QPushButton* save = make_button(client, QStringLiteral("choose_output"),
-                                    QStringLiteral("保存"));
+    QPushButton* save =
+        make_button(client, QStringLiteral("choose_output"), QStringLiteral("保存"));
     save->move(530, 147);
     connect(save, &QPushButton::clicked, this, [this] { _choose_output(); });
 }
@@ -142,6 +142,8 @@ void MainWindow::_start_extract() {
                         utf8(software_name), utf8(software_version), enabled_page_number);
         project.run(true);
     } catch (const std::exception& failure) {
+        // The lines printed before the failure belong on the console now, not at exit.
+        std::cout.flush();
         show_error(QStringLiteral("执行失败"), QString::fromStdString(failure.what()));
         return;
     }

@@ -47,8 +47,8 @@ void register_about_command(QMainWindow& root, [[maybe_unused]] QMenu& help) {
 }  // namespace
 
 QString about_text() {
-    const QString version_text = QString::fromUtf8(velloran::version.data(),
-                                                   static_cast<qsizetype>(velloran::version.size()));
+    const QString version_text = QString::fromUtf8(
+        velloran::version.data(), static_cast<qsizetype>(velloran::version.size()));
     const QStringList lines{
         QStringLiteral("velloran"),
         QStringLiteral("软著代码提取工具"),
@@ -66,8 +66,8 @@ QString about_text() {
 }
 
 void show_about(QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("关于"), about_text(),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("关于"), about_text(), QMessageBox::Ok,
+                    parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

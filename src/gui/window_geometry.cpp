@@ -29,8 +29,7 @@ int entry_width(const QLineEdit& entry, int characters) {
     QStyleOptionFrame option;
     option.initFrom(&entry);
     option.lineWidth =
-        entry.hasFrame() ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option,
-                                                      &entry)
+        entry.hasFrame() ? entry.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &entry)
                          : 0;
     option.state |= QStyle::State_Sunken;
     const QSize content(text_width, entry.sizeHint().height());

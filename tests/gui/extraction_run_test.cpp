@@ -100,8 +100,8 @@ private slots:
         QCOMPARE(box.text.split(u'\n').size(), 3);
 
         const std::filesystem::path document =
-            written.startsWith(u'@') ? std::filesystem::path(placed(written, elsewhere).toStdString())
-                                     : project.path() / written.toStdString();
+            written.startsWith(u'@') ? placed(written, elsewhere).toStdString()
+                                     : (project.path() / written.toStdString()).string();
         QVERIFY2(std::filesystem::exists(document), document.c_str());
         const std::string body = DocxPackage::read(document).bytes("word/document.xml");
         QVERIFY(body.find("int main(void) {") != std::string::npos);

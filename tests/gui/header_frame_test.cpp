@@ -122,6 +122,7 @@ private slots:
         const QGridLayout* grid = grid_of(*frame);
         QCOMPARE(grid->rowCount(), 4);
         QCOMPARE(grid->columnCount(), 2);
+        QCOMPARE(grid->contentsMargins(), QMargins(15, 10, 15, 10));
         const QRect inside = frame->contentsRect();
         QCOMPARE(grid->cellRect(0, 0).topLeft(), inside.topLeft() + QPoint(15, 10));
 
