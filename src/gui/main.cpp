@@ -1,0 +1,17 @@
+// velloran: the desktop window.
+#include <QApplication>
+#include <QMainWindow>
+
+#include "gui/main_window.hpp"
+#include "gui/start_up_environment.hpp"
+
+int main(int argc, char** argv) {
+    // Before anything of Qt exists.
+    velloran::gui::set_start_up_environment();
+
+    QApplication application(argc, argv);
+    QMainWindow root;
+    velloran::gui::MainWindow window(root);
+    root.show();
+    return application.exec();
+}

@@ -1,0 +1,176 @@
+#include "gui/main_window.hpp"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include <exception>
+#include <iostream>
+#include <optional>
+
+#include "frontend/whole_number.hpp"
+#include "gui/menu.hpp"
+#include "gui/widgets.hpp"
+#include "gui/window_geometry.hpp"
+#include "project.hpp"
+#include "version.hpp"
+
+namespace velloran::gui {
+namespace {
+
+constexpr int window_width = 650;
+constexpr int window_height = 550;
+constexpr int entry_characters = 45;
+
+void show_box(QWidget& parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, &parent);
+    // A failure's message is shown as it is, even when it looks like markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::string utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace
+
+MainWindow::MainWindow(QMainWindow& root) : root_(root) {
+    const QString version_text =
+        QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()));
+    root_.setWindowTitle(QStringLiteral("velloran 软著代码提取工具 v") + version_text + u' ');
+    _center_window(window_width, window_height);
+    create_menus(root_);
+    _create_widgets();
+}
+
+// The client area (the central widget, below the menu bar) gets the size; the window around
+// it follows it and its menu bar, and the user can resize neither. The position is that of
+// the window's outer corner.
+void MainWindow::_center_window(int width, int height) {
+    auto* client = new QWidget(&root_);
+    client->setObjectName(QStringLiteral("client_area"));
+    client->setFixedSize(width, height);
+    root_.setCentralWidget(client);
+    root_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    root_.move(centered_origin(root_.screen()->size(), QSize(width, height)));
+}
+
+// In the order of keyboard traversal.
+void MainWindow::_create_widgets() {
+    create_project_row();
+    create_output_rows();
+    header_ = create_header_frame(*root_.centralWidget());
+    create_start_button();
+}
+
+void MainWindow::create_project_row() {
+    QWidget& client = *root_.centralWidget();
+    make_label(client, QStringLiteral("project_dir_label"), QStringLiteral("项目目录："))
+        ->move(20, 30);
+    project_dir_ = make_entry(client, QStringLiteral("project_dir"), entry_characters);
+    project_dir_->move(130, 30);
+    QPushButton* browse =
+        make_button(client, QStringLiteral("choose_project"), QStringLiteral("浏览"));
+    browse->move(530, 27);
+    connect(browse, &QPushButton::clicked, this, [this] { _choose_project(); });
+}
+
+void MainWindow::create_output_rows() {
+    QWidget& client = *root_.centralWidget();
+    make_label(client, QStringLiteral("extract_lines_label"), QStringLiteral("提取行数："))
+        ->move(20, 90);
+    extract_lines_ = make_entry(client, QStringLiteral("extract_lines"), entry_characters,
+                                QStringLiteral("3000"));
+    extract_lines_->move(130, 90);
+
+    make_label(client, QStringLiteral("output_file_label"), QStringLiteral("输出文件："))
+        ->move(20, 150);
+    output_file_ = make_entry(client, QStringLiteral("output_file"), entry_characters,
+                              QStringLiteral("code.docx"));
+    output_file_->move(130, 150);
+    QPushButton* save =
+        make_button(client, QStringLiteral("choose_output"), QStringLiteral("保存"));
+    save->move(530, 147);
+    connect(save, &QPushButton::clicked, this, [this] { _choose_output(); });
+}
+
+void MainWindow::create_start_button() {
+    QPushButton* start = make_button(*root_.centralWidget(), QStringLiteral("start_extract"),
+                                     QStringLiteral("开始提取代码"));
+    start->setFont(window_font(true));
+    start->resize(start->sizeHint().grownBy(QMargins(30, 8, 30, 8)));
+    start->move(220, 360);
+    connect(start, &QPushButton::clicked, this, [this] { _start_extract(); });
+}
+
+void MainWindow::_choose_project() {
+    const QString directory = ask_project_directory();
+    if (!directory.isEmpty()) project_dir_->setText(directory);
+}
+
+void MainWindow::_choose_output() {
+    const QString path = ask_output_file();
+    if (!path.isEmpty()) output_file_->setText(path);
+}
+
+void MainWindow::_start_extract() {
+    // Every value is read before any is tested.
+    const QString project_dir = project_dir_->text().trimmed();
+    const QString extract_lines = extract_lines_->text().trimmed();
+    const QString output_file = output_file_->text().trimmed();
+    const bool enabled_header = header_.enabled_header->isChecked();
+    const QString software_name = header_.software_name->text().trimmed();
+    const QString software_version = header_.software_version->text().trimmed();
+    const bool enabled_page_number = header_.enabled_page_number->isChecked();
+
+    if (project_dir.isEmpty()) {
+        show_error(QStringLiteral("错误"), QStringLiteral("请选择项目目录"));
+        return;
+    }
+    const std::optional<double> limit = parse_whole_number(extract_lines);
+    if (!limit) {
+        show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
+        return;
+    }
+    try {
+        Project project(utf8(project_dir), *limit, utf8(output_file), true, enabled_header,
+                        utf8(software_name), utf8(software_version), enabled_page_number);
+        project.run(true);
+    } catch (const std::exception& failure) {
+        // The lines printed before the failure belong on the console now, not at exit.
+        std::cout.flush();
+        show_error(QStringLiteral("执行失败"), QString::fromStdString(failure.what()));
+        return;
+    }
+    show_information(QStringLiteral("成功"),
+                     QStringLiteral("提取完成！\n文件已保存：\n") + output_file);
+}
+
+void MainWindow::show_error(const QString& title, const QString& text) {
+    show_box(root_, QMessageBox::Critical, title, text);
+}
+
+void MainWindow::show_information(const QString& title, const QString& text) {
+    show_box(root_, QMessageBox::Information, title, text);
+}
+
+QString MainWindow::ask_project_directory() {
+    // Qt's dialog takes only a directory that exists.
+    return QFileDialog::getExistingDirectory(&root_, QStringLiteral("选择源码目录"));
+}
+
+QString MainWindow::ask_output_file() {
+    QFileDialog dialog(&root_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("docx"));
+    dialog.setNameFilter(QStringLiteral("Word 文档 (*.docx)"));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace velloran::gui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QMainWindow;
+class QWidget;
+
+namespace velloran::gui {
+
+// The eleven lines of the About box, joined by line breaks, with the version text of this
+// build. Composed anew at each call.
+QString about_text();
+
+// Shows the About text in a modal information box titled "关于" over `parent` and returns
+// when the user closes it.
+void show_about(QWidget* parent = nullptr);
+
+// Gives `root` its menu bar: "文件" with "退出", which ends the event loop at once, and
+// "帮助" with "关于本软件", which shows the About box. Also registers the About box as the
+// application's About command, which platforms with an application menu of their own
+// (macOS) offer there. `root` owns the bar, its menus and their entries.
+void create_menus(QMainWindow& root);
+
+}  // namespace velloran::gui
