@@ -20,7 +20,8 @@ struct ZipFileCloser {
     void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-constexpr unsigned parse_options = pugi::parse_default | pugi::parse_ws_pcdata;
+// Blanks alone in an element are kept: a w:t of spaces only is text a reader shows.
+constexpr unsigned parse_options = pugi::parse_default | pugi::parse_ws_pcdata_single;
 
 bool parse(pugi::xml_document& document, const std::string& bytes) {
     return static_cast<bool>(document.load_buffer(bytes.data(), bytes.size(), parse_options));
@@ -49,6 +50,7 @@ bool has_blank_edge(std::string_view text) {
 // Appends what a reader shows for one run; false when the run breaks the run rule.
 bool append_run_text(pugi::xml_node run, std::string& text) {
     for (const auto child : run.children()) {
+        if (child.type() != pugi::node_element) continue;  // layout blanks between elements
         const std::string_view name = child.name();
         if (name == "w:t") {
             const std::string_view content = child.text().get();
@@ -123,6 +125,7 @@ std::optional<std::string> code_paragraph_text(const std::map<std::string, std::
     if (!paragraph) return std::nullopt;
     std::string text;
     for (const auto child : paragraph.children()) {
+        if (child.type() != pugi::node_element) continue;
         const std::string_view name = child.name();
         if (name == "w:pPr") continue;
         if (name != "w:r" || child.child("w:rPr") || !append_run_text(child, text)) {
