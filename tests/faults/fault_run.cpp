@@ -9,7 +9,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "support/temp_dir.hpp"
 
@@ -55,19 +59,25 @@ int wait_for(pid_t pid) {
     ::_exit(127);
 }
 
-// The NUL-terminated text at `address` in the stopped tracee, at most 4096 bytes.
+// The NUL-terminated text at `address` in the stopped tracee, at most 4096 bytes. Words are
+// read at aligned addresses, so that none reaches into a page after the text's own.
 std::string text_in(pid_t pid, unsigned long long address) {
+    constexpr unsigned long long word_size = sizeof(long);
     std::string text;
+    unsigned long long word_address = address - address % word_size;
+    std::size_t skip = address % word_size;
     while (text.size() < 4096) {
         errno = 0;
-        const long word = ::ptrace(PTRACE_PEEKDATA, pid, address + text.size(), nullptr);
+        const long word = ::ptrace(PTRACE_PEEKDATA, pid, word_address, nullptr);
         if (errno != 0) break;
         char bytes[sizeof word];
         std::memcpy(bytes, &word, sizeof word);
-        for (const char c : bytes) {
-            if (c == '\0') return text;
-            text += c;
+        for (std::size_t i = skip; i < sizeof word; ++i) {
+            if (bytes[i] == '\0') return text;
+            text += bytes[i];
         }
+        skip = 0;
+        word_address += word_size;
     }
     return text;
 }

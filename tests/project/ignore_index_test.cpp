@@ -11,8 +11,8 @@ namespace velloran {
 namespace {
 
 bool begins_with_an_entry(const std::vector<std::string>& entries, std::string_view path) {
-    return std::ranges::any_of(entries,
-                               [path](const std::string& entry) { return path.starts_with(entry); });
+    return std::ranges::any_of(
+        entries, [path](const std::string& entry) { return path.starts_with(entry); });
 }
 
 TEST(IgnoreIndex, MatchesWhenThePathBeginsWithAnEntry) {
