@@ -12,6 +12,7 @@
 
 #include "config_line.hpp"
 #include "configuration_error.hpp"
+#include "json_nesting.hpp"
 #include "processors/utf8.hpp"
 #include "unique_fd.hpp"
 
@@ -19,6 +20,11 @@ namespace velloran {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The reader parses any depth without recursion, but printing and describing a value
+// recurse into it: a file of a hundred thousand brackets would overflow the stack there.
+// Settings need two levels (the object and its arrays); this leaves room for other members.
+constexpr std::size_t max_nesting_depth = 100;
 
 struct TextPosition {
     std::size_t line = 1;
@@ -122,6 +128,11 @@ std::optional<Json> read_config_file(const std::string& path) {
     Json config = parse_json(path, text);
     if (!config.is_object()) {
         throw ConfigurationError::not_an_object(path, describe_value(config));
+    }
+    if (const auto too_deep = find_nesting_deeper_than(text, max_nesting_depth)) {
+        const auto where = position_of(text, *too_deep);
+        throw ConfigurationError::nested_too_deep(path, where.line, where.column,
+                                                  max_nesting_depth);
     }
     return config;
 }

@@ -11,8 +11,9 @@ namespace velloran {
 // object whose members keep their file order. Returns nothing when nothing can be found at
 // the path: a dangling symbolic link, or a project folder that cannot be searched, counts as
 // nothing. Throws ConfigurationError when
-// something is there but is no readable regular file, is not UTF-8 text, is not JSON, or
-// holds a JSON value other than an object; nothing is printed in any of these cases.
+// something is there but is no readable regular file, is not UTF-8 text, is not JSON,
+// holds a JSON value other than an object, or nests arrays and objects more than 100 levels
+// deep; nothing is printed in any of these cases.
 std::optional<nlohmann::ordered_json> read_config_file(const std::string& path);
 
 }  // namespace velloran

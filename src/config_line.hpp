@@ -33,7 +33,8 @@ std::string config_line(const nlohmann::ordered_json& config);
 std::string ignore_line(const std::vector<std::string>& ignore);
 
 // What a message calls a value: "the text 'all'", "the number 5", "true", "null",
-// "an array", "an object".
+// "an array", "an object". A text longer than 80 characters shows only its first 80, as
+// "the text 'abcd'... (the first 80 of 1000 characters)".
 std::string describe_value(const nlohmann::ordered_json& value);
 
 }  // namespace velloran

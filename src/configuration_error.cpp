@@ -39,6 +39,14 @@ ConfigurationError ConfigurationError::number_too_large(const std::string& path,
                       " is too large to be read"};
 }
 
+ConfigurationError ConfigurationError::nested_too_deep(const std::string& path,
+                                                       std::size_t line, std::size_t column,
+                                                       std::size_t max_depth) {
+    return {path, file(path) + " nests arrays and objects more than " +
+                      std::to_string(max_depth) + " levels deep, at " + position(line, column) +
+                      "; settings need two levels"};
+}
+
 ConfigurationError ConfigurationError::not_an_object(const std::string& path,
                                                      std::string_view what) {
     return {path, file(path) + " must hold a JSON object with the settings in braces, not " +

@@ -18,6 +18,9 @@ public:
     static ConfigurationError not_json(const std::string& path, std::size_t line,
                                        std::size_t column, std::string_view detail);
     static ConfigurationError number_too_large(const std::string& path, std::string_view number);
+    // An array or object at `line` and `column` opens a level beyond `max_depth`.
+    static ConfigurationError nested_too_deep(const std::string& path, std::size_t line,
+                                              std::size_t column, std::size_t max_depth);
     // `what` describes the offending value, such as "an array" or "the text \"all\"".
     static ConfigurationError not_an_object(const std::string& path, std::string_view what);
     static ConfigurationError wrong_value(const std::string& path, std::string_view key,

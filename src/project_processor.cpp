@@ -15,7 +15,8 @@ using Kind = DirectoryListing::Kind;
 
 }  // namespace
 
-ProjectProcessor::ProjectProcessor(const ProjectInfo& project) : project_(project) {}
+ProjectProcessor::ProjectProcessor(const ProjectInfo& project)
+    : project_(project), ignore_(project.ignore()) {}
 
 std::vector<FileInfo> ProjectProcessor::process() {
     find_files();
@@ -68,11 +69,7 @@ void ProjectProcessor::find_files() {
     }
 }
 
-bool ProjectProcessor::is_ignored(std::string_view path) const {
-    return std::ranges::any_of(project_.ignore(), [path](const std::string& prefix) {
-        return path.starts_with(prefix);
-    });
-}
+bool ProjectProcessor::is_ignored(std::string_view path) const { return ignore_.matches(path); }
 
 bool ProjectProcessor::is_interested_file(std::string_view filename,
                                           std::string_view extension) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "file_info.hpp"
+#include "ignore_index.hpp"
 #include "processors/file_processor.hpp"
 
 namespace velloran {
@@ -53,6 +54,7 @@ public:
 
 private:
     const ProjectInfo& project_;
+    IgnoreIndex ignore_;
     std::vector<FileInfo> files_;
     FileProcessor file_processor_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/run_program.hpp"
+
+namespace velloran::testing {
+
+// A fault that strikes a program from outside, in ways that bind the superuser too, who
+// ignores file permissions.
+struct Fault {
+    static Fault none() { return {}; }
+    static Fault file_size_limit_of(rlim_t bytes) {
+        Fault fault;
+        fault.file_size_limit = bytes;
+        return fault;
+    }
+    static Fault hold_at_open_of(std::string path, std::function<void()> action) {
+        Fault fault;
+        fault.hold_at_open = std::move(path);
+        fault.while_held = std::move(action);
+        return fault;
+    }
+
+    // The largest file the program may write (RLIMIT_FSIZE). SIGXFSZ is ignored, so a write
+    // beyond it fails with EFBIG instead of killing the program.
+    std::optional<rlim_t> file_size_limit;
+    // The program is held at its first open of exactly this path, before the open takes
+    // place, while `while_held` changes the file system; then it runs on untraced.
+    std::string hold_at_open;
+    std::function<void()> while_held;
+};
+
+struct FaultRunResult : ProgramResult {
+    bool was_held = false;  // the program did open `hold_at_open`, and was held there
+};
+
+// Runs `argv` (argv[0] a path to the program) to its end under `fault`, with standard input
+// from /dev/null and the two output streams captured apart.
+FaultRunResult run_with_fault(const std::vector<std::string>& argv, const Fault& fault);
+
+}  // namespace velloran::testing
