@@ -11,7 +11,7 @@ tree="${1:-${TMPDIR:-/tmp}/velloran-bench-tree}"
 runs="${RUNS:-10}"
 
 "$root/scripts/install-deps" --bench
-[[ -x "$bin/velloran-cli" && -x "$bin/bench_make_tree" ]] || {
+[[ -x "$bin/velloran-cli" && -x "$bin/bench_make_tree" && -x "$bin/bench_read_files" ]] || {
   echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 [[ -d "$tree" ]] || "$bin/bench_make_tree" "$tree" >&2
 
@@ -25,7 +25,7 @@ huge=1000000000000
 find "$tree" -type f -exec cat {} + >/dev/null  # warm the page cache
 
 declare -A label command
-order=(default find scan cat cloc)
+order=(default find scan cat read cloc)
 label[default]="velloran-cli default run (3000 lines, document written)"
 command[default]="$cli $tree -q -o $work/code.docx"
 label[find]="find DIR -type f"
@@ -34,14 +34,16 @@ label[scan]="velloran-cli full scan (no limit, --dry-run)"
 command[scan]="$cli $tree -q -n $huge --dry-run"
 label[cat]="cat of the same files"
 command[cat]="xargs -0 cat -- <$work/files"
+label[read]="plain read of the same files (open, read, close)"
+command[read]="$bin/bench_read_files <$work/files"
 label[cloc]="cloc DIR"
 command[cloc]="cloc --quiet $tree"
 
 declare -A mean spread peak
 for key in "${order[@]}"; do
-  n=$runs
-  [[ $key == cloc ]] && n=2
-  hyperfine --style none --warmup 1 --runs "$n" --export-json "$work/$key.json" \
+  n=$runs warmup=1
+  [[ $key == cloc ]] && n=2 warmup=0
+  hyperfine --style none --warmup "$warmup" --runs "$n" --export-json "$work/$key.json" \
     "${command[$key]} >/dev/null" >/dev/null 2>&1
   read -r mean[$key] spread[$key] < <(/usr/bin/python3 -c '
 import json, sys
@@ -60,6 +62,7 @@ echo "|---|---|---|---|"
 row() { echo "| ${label[$1]} | ${mean[$1]} ± ${spread[$1]} | $2 | $((peak[$1] / 1024)) MB |"; }
 row default "$(ratio "${mean[default]}" "${mean[find]}") × find"
 row find "baseline"
-row scan "$(ratio "${mean[scan]}" "${mean[cat]}") × cat, $(ratio "${mean[cloc]}" "${mean[scan]}") × faster than cloc"
+row scan "$(ratio "${mean[scan]}" "${mean[cat]}") × cat, $(ratio "${mean[scan]}" "${mean[read]}") × plain read, $(ratio "${mean[cloc]}" "${mean[scan]}") × faster than cloc"
 row cat "baseline"
+row read "reference"
 row cloc "baseline"

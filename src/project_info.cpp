@@ -22,6 +22,15 @@ constexpr std::string_view ignore_key = "ignore";
 constexpr std::string_view filters_key = "filters";
 constexpr std::string_view limit_key = "lines_to_extract";
 
+// The count that meets `limit`: the next whole number at or above it, compared exactly.
+std::optional<std::uint64_t> whole_lines_needed(double limit) noexcept {
+    if (std::isnan(limit)) return std::nullopt;
+    if (limit <= 0.0) return 0;
+    const double needed = std::ceil(limit);
+    if (needed >= 0x1p64) return std::nullopt;
+    return static_cast<std::uint64_t>(needed);
+}
+
 const Json* member(const Json& config, std::string_view key) {
     const auto found = config.find(key);
     return found == config.end() ? nullptr : &*found;
@@ -39,6 +48,7 @@ ProjectInfo::ProjectInfo(std::string project_root, double lines_to_extract, bool
       software_version_(std::move(software_version)),
       enabled_page_number_(enabled_page_number) {
     parse_config(console);
+    lines_needed_ = whole_lines_needed(lines_to_extract_);
 }
 
 std::string ProjectInfo::config_path() const {
@@ -123,15 +133,6 @@ void ProjectInfo::set_config_lines_to_extract(const Json& config_data) {
                                               describe_value(*value));
     }
     lines_to_extract_ = *limit;
-}
-
-bool ProjectInfo::has_extracted_enough_lines() const noexcept {
-    if (std::isnan(lines_to_extract_)) return false;
-    if (lines_to_extract_ <= 0.0) return true;
-    // Compared exactly: the count meets the limit once it reaches the next whole number.
-    const double needed = std::ceil(lines_to_extract_);
-    if (needed >= 0x1p64) return false;
-    return lines_extracted >= static_cast<std::uint64_t>(needed);
 }
 
 std::string ProjectInfo::get_output_file_path(std::string_view output_filename) const {

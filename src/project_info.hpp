@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,9 @@ public:
 
     // True once `lines_extracted` has reached the limit. A limit of zero or less is met from
     // the start, a fractional one by the next whole count above it, inf and nan never.
-    bool has_extracted_enough_lines() const noexcept;
+    bool has_extracted_enough_lines() const noexcept {
+        return lines_needed_ && lines_extracted >= *lines_needed_;
+    }
     // The project root joined with `output_filename`; an absolute name stands alone.
     std::string get_output_file_path(std::string_view output_filename) const;
 
@@ -62,6 +65,9 @@ private:
     std::string config_path() const;
 
     double lines_to_extract_;
+    // The whole count that meets the limit, worked out once since the run asks after every
+    // line; none when no count ever does (inf, nan, limits beyond every count).
+    std::optional<std::uint64_t> lines_needed_;
     std::string project_root_;
     std::string source_root_;
     std::vector<std::string> ignore_;
