@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "file_name_parts.hpp"
-#include "path_join.hpp"
+#include "discovery/file_name_parts.hpp"
+#include "discovery/path_join.hpp"
 #include "project_processor.hpp"
 
 namespace velloran::bench {

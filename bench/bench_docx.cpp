@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "data_folder.hpp"
-#include "docx/document.hpp"
+#include "platform/data_folder.hpp"
+#include "docx/wordprocessing/document.hpp"
 
 extern char** environ;
 

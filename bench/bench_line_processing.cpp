@@ -10,7 +10,7 @@
 
 #include "file_info.hpp"
 #include "processors/file_processor_base.hpp"
-#include "processors/java_processor.hpp"
+#include "processors/languages/java_processor.hpp"
 #include "processors/line_reader.hpp"
 #include "source_tree.hpp"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "docx/atomic_file.hpp"
-#include "docx/zip_archive.hpp"
+#include "docx/packaging/atomic_file.hpp"
+#include "docx/packaging/zip_archive.hpp"
 
 namespace {
 

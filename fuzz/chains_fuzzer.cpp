@@ -13,7 +13,7 @@
 #include "memory_file.hpp"
 #include "processors/file_processor.hpp"
 #include "processors/line_reader.hpp"
-#include "processors/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

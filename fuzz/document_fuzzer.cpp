@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "data_folder.hpp"
-#include "docx/document.hpp"
-#include "processors/utf8.hpp"
+#include "platform/data_folder.hpp"
+#include "docx/wordprocessing/document.hpp"
+#include "text/utf8.hpp"
 #include "saved_package.hpp"
 #include "scratch_folder.hpp"
 #include "xml_characters.hpp"

@@ -11,7 +11,7 @@
 #include "memory_file.hpp"
 #include "processors/line_reader.hpp"
 #include "processors/source_read_error.hpp"
-#include "processors/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "unique_fd.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace velloran::fuzz {
 

@@ -1,4 +1,4 @@
-#include "data_folder.hpp"
+#include "platform/data_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/whole_number.hpp"
+#include "whole_number.hpp"
 #include "project.hpp"
 #include "version.hpp"
 

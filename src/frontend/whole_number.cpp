@@ -1,4 +1,4 @@
-#include "frontend/whole_number.hpp"
+#include "whole_number.hpp"
 
 #include <QList>
 

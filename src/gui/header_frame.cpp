@@ -1,4 +1,4 @@
-#include "gui/header_frame.hpp"
+#include "header_frame.hpp"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "gui/widgets.hpp"
+#include "widgets.hpp"
 
 namespace velloran::gui {
 namespace {

@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
-#include "gui/main_window.hpp"
-#include "gui/start_up_environment.hpp"
+#include "main_window.hpp"
+#include "start_up_environment.hpp"
 
 int main(int argc, char** argv) {
     // Before anything of Qt exists.

@@ -1,4 +1,4 @@
-#include "gui/main_window.hpp"
+#include "main_window.hpp"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -14,10 +14,10 @@
 #include <iostream>
 #include <optional>
 
-#include "frontend/whole_number.hpp"
-#include "gui/menu.hpp"
-#include "gui/widgets.hpp"
-#include "gui/window_geometry.hpp"
+#include "whole_number.hpp"
+#include "menu.hpp"
+#include "widgets.hpp"
+#include "window_geometry.hpp"
 #include "project.hpp"
 #include "version.hpp"
 

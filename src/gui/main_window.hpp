@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "gui/header_frame.hpp"
+#include "header_frame.hpp"
 
 class QLineEdit;
 class QMainWindow;

@@ -1,4 +1,4 @@
-#include "gui/menu.hpp"
+#include "menu.hpp"
 
 #include <QAction>
 #include <QCoreApplication>

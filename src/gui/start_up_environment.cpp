@@ -1,4 +1,4 @@
-#include "gui/start_up_environment.hpp"
+#include "start_up_environment.hpp"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,11 +1,11 @@
-#include "gui/widgets.hpp"
+#include "widgets.hpp"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/window_geometry.hpp"
+#include "window_geometry.hpp"
 
 namespace velloran::gui {
 namespace {

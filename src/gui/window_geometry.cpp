@@ -1,4 +1,4 @@
-#include "gui/window_geometry.hpp"
+#include "window_geometry.hpp"
 
 #include <QFontMetrics>
 #include <QLineEdit>

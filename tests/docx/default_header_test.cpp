@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "docx/docx_error.hpp"
+#include "docx/packaging/docx_error.hpp"
 #include "docx/header_fixtures.hpp"
 #include "docx/page_number.hpp"
 #include "support/docx_package.hpp"

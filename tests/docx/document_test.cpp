@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "docx/document.hpp"
-#include "docx/docx_error.hpp"
+#include "docx/wordprocessing/document.hpp"
+#include "docx/packaging/docx_error.hpp"
 #include "docx/page_number.hpp"
 #include "support/docx_package.hpp"
 #include "support/temp_dir.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "docx/document.hpp"
+#include "docx/wordprocessing/document.hpp"
 #include "support/docx_package.hpp"
 
 // Documents with headers of known content, for the header step's tests.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "docx/code_lines.hpp"
-#include "docx/document.hpp"
+#include "docx/wordprocessing/document.hpp"
 #include "docx/page_number.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "docx/code_lines.hpp"
-#include "docx/document.hpp"
+#include "docx/wordprocessing/document.hpp"
 #include "docx/page_number.hpp"
 #include "support/docx_package.hpp"
 #include "support/run_program.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "docx/document.hpp"
-#include "docx/docx_error.hpp"
+#include "docx/wordprocessing/document.hpp"
+#include "docx/packaging/docx_error.hpp"
 #include "support/docx_package.hpp"
 #include "support/temp_dir.hpp"
 

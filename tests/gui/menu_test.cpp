@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "gui/main_window.hpp"
-#include "gui/menu.hpp"
+#include "main_window.hpp"
+#include "menu.hpp"
 #include "modal_box.hpp"
 
 using velloran::testing::close_next_box;

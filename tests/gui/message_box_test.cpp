@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "gui/main_window.hpp"
+#include "main_window.hpp"
 #include "modal_box.hpp"
 
 using velloran::testing::close_next_box;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gui/main_window.hpp"
+#include "main_window.hpp"
 
 namespace velloran::testing {
 

@@ -1,7 +1,7 @@
 // The process environment that start-up prepares for the toolkit.
 #include <QTest>
 
-#include "gui/start_up_environment.hpp"
+#include "start_up_environment.hpp"
 
 class StartUpTest : public QObject {
     Q_OBJECT

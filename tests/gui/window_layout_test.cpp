@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-#include "gui/window_geometry.hpp"
+#include "window_geometry.hpp"
 #include "recording_window.hpp"
 #include "version.hpp"
 

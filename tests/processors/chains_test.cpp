@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "file_info.hpp"
-#include "processors/blank_line_filter.hpp"
+#include "processors/filters/blank_line_filter.hpp"
 #include "processors/file_processor.hpp"
 #include "support/temp_dir.hpp"
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "file_info.hpp"
-#include "processors/blank_line_filter.hpp"
-#include "processors/c_style_comment_block_filter.hpp"
-#include "processors/double_slash_comment_filter.hpp"
-#include "processors/hash_comment_filter.hpp"
-#include "processors/html_comment_block_filter.hpp"
-#include "processors/makefile_processor.hpp"
-#include "processors/matlab_processor.hpp"
-#include "processors/oc_processor.hpp"
-#include "processors/verilog_processor.hpp"
-#include "processors/vlang_processor.hpp"
+#include "processors/filters/blank_line_filter.hpp"
+#include "processors/filters/c_style_comment_block_filter.hpp"
+#include "processors/filters/double_slash_comment_filter.hpp"
+#include "processors/filters/hash_comment_filter.hpp"
+#include "processors/filters/html_comment_block_filter.hpp"
+#include "processors/languages/makefile_processor.hpp"
+#include "processors/languages/matlab_processor.hpp"
+#include "processors/languages/oc_processor.hpp"
+#include "processors/languages/verilog_processor.hpp"
+#include "processors/languages/vlang_processor.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "file_info.hpp"
-#include "processors/blank_line_filter.hpp"
-#include "processors/c_style_comment_block_filter.hpp"
-#include "processors/comment_block_filter.hpp"
-#include "processors/double_hyphen_comment_filter.hpp"
-#include "processors/double_slash_comment_filter.hpp"
-#include "processors/hash_comment_filter.hpp"
-#include "processors/html_comment_block_filter.hpp"
+#include "processors/filters/blank_line_filter.hpp"
+#include "processors/filters/c_style_comment_block_filter.hpp"
+#include "processors/filters/comment_block_filter.hpp"
+#include "processors/filters/double_hyphen_comment_filter.hpp"
+#include "processors/filters/double_slash_comment_filter.hpp"
+#include "processors/filters/hash_comment_filter.hpp"
+#include "processors/filters/html_comment_block_filter.hpp"
 
 namespace velloran {
 namespace {

@@ -1,4 +1,4 @@
-#include "processors/utf8.hpp"
+#include "text/utf8.hpp"
 
 #include <gtest/gtest.h>
 

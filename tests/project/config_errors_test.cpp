@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "configuration_error.hpp"
+#include "config/configuration_error.hpp"
 #include "project_info.hpp"
 #include "support/temp_dir.hpp"
 #include "unprivileged.hpp"

@@ -1,6 +1,6 @@
 // The one rendering of configuration values on the console: the configuration line, the
 // ignore line and the values named in messages.
-#include "config_line.hpp"
+#include "config/config_line.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "configuration_error.hpp"
+#include "config/configuration_error.hpp"
 #include "project_info.hpp"
 #include "project_processor.hpp"
 #include "support/temp_dir.hpp"

@@ -1,5 +1,5 @@
 // The ignore index answers exactly what a prefix test against every entry answers.
-#include "ignore_index.hpp"
+#include "discovery/ignore_index.hpp"
 
 #include <gtest/gtest.h>
 

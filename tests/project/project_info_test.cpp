@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "console_form.hpp"
+#include "config/console_form.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran {

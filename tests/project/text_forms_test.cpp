@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "console_form.hpp"
-#include "decimal_text.hpp"
-#include "file_name_parts.hpp"
-#include "path_join.hpp"
+#include "config/console_form.hpp"
+#include "config/decimal_text.hpp"
+#include "discovery/file_name_parts.hpp"
+#include "discovery/path_join.hpp"
 
 namespace velloran {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "data_folder.hpp"
+#include "platform/data_folder.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran::testing {

@@ -1,0 +1,13 @@
+#include "discovery/file_name_parts.hpp"
+
+namespace velloran {
+
+FileNameParts split_file_name(std::string_view name) noexcept {
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos) return {name, {}};
+    const std::string_view stem = name.substr(0, dot);
+    if (stem.find_first_not_of('.') == std::string_view::npos) return {name, {}};
+    return {stem, name.substr(dot)};
+}
+
+}  // namespace velloran

@@ -1,0 +1,118 @@
+#include "docx/packaging/atomic_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "docx/packaging/docx_error.hpp"
+
+namespace velloran::docx {
+namespace {
+
+std::string error_text(int error) { return std::generic_category().message(error); }
+
+std::filesystem::path folder_of(const std::filesystem::path& target) {
+    return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+// A hidden name beside the target that no other writer picks at the same moment.
+std::filesystem::path temporary_beside(const std::filesystem::path& target) {
+    static std::mt19937_64 generator{std::random_device{}()};
+    std::string name = ".";
+    name.append(target.filename().string())
+        .append(".")
+        .append(std::to_string(::getpid()))
+        .append("-")
+        .append(std::to_string(generator() % 1000000000))
+        .append(".tmp");
+    return folder_of(target) / name;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
+    struct stat status {};
+    if (::stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) fail("it is a folder");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary_ = temporary_beside(target_);
+        // Mode 0666 lets the umask decide, as for any file the user's programs create.
+        const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            fd_ = UniqueFd(fd);
+            return;
+        }
+        if (errno == EEXIST) continue;
+        const int error = errno;
+        temporary_.clear();
+        if (error == ENOENT) {
+            fail("the folder \"" + folder_of(target_).string() + "\" does not exist");
+        }
+        fail("cannot create a file in \"" + folder_of(target_).string() + "\": " + error_text(error));
+    }
+    temporary_.clear();
+    fail("cannot find a free temporary name in \"" + folder_of(target_).string() + "\"");
+}
+
+AtomicFile::~AtomicFile() { remove_temporary(); }
+
+void AtomicFile::remove_temporary() noexcept {
+    fd_.reset();
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+void AtomicFile::fail(std::string_view reason) const {
+    throw DocxError("cannot save \"" + target_.string() + "\": " + std::string(reason));
+}
+
+void AtomicFile::write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(fd_.get(), bytes.data(), bytes.size());
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            remove_temporary();
+            fail(error_text(error));
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+}
+
+void AtomicFile::commit() {
+    // Flushed before the rename, so that a crash leaves the old file or the whole new one;
+    // after a successful fsync, closing reports nothing new.
+    if (::fsync(fd_.get()) != 0) {
+        const int error = errno;
+        remove_temporary();
+        fail(error_text(error));
+    }
+    fd_.reset();
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        remove_temporary();
+        fail(error == EISDIR ? std::string("it is a folder") : error_text(error));
+    }
+    temporary_.clear();
+    // The rename itself reaches the disk with the folder; a failure here loses nothing.
+    const int folder = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void AtomicFile::replace(const std::filesystem::path& target, std::string_view bytes) {
+    AtomicFile file(target);
+    file.write(bytes);
+    file.commit();
+}
+
+}  // namespace velloran::docx

@@ -1,0 +1,128 @@
+#include "docx/wordprocessing/document.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "platform/data_folder.hpp"
+#include "docx/packaging/atomic_file.hpp"
+#include "docx/packaging/docx_error.hpp"
+#include "docx/packaging/namespaces.hpp"
+#include "docx/packaging/package.hpp"
+#include "platform/unique_fd.hpp"
+
+namespace velloran::docx {
+namespace {
+
+std::string read_whole_file(const std::filesystem::path& path) {
+    const auto fail = [&path](const std::string& reason) {
+        throw DocxError("cannot read \"" + path.string() + "\": " + reason);
+    };
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (!fd.is_open()) fail(std::generic_category().message(errno));
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) fail(std::generic_category().message(errno));
+    if (S_ISDIR(status.st_mode)) fail("it is a folder");
+    if (!S_ISREG(status.st_mode)) fail("it is not a regular file");
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) fail(std::generic_category().message(errno));
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// The section properties of a body-level paragraph (a section break) or of the body itself,
+// searching content controls at body level too.
+pugi::xml_node first_section_in(pugi::xml_node container) {
+    for (const auto child : container.children()) {
+        const std::string_view name = child.name();
+        if (name == "w:p") {
+            if (auto properties = child.child("w:pPr").child("w:sectPr")) return properties;
+        } else if (name == "w:sdt") {
+            if (auto properties = first_section_in(child.child("w:sdtContent"))) return properties;
+        } else if (name == "w:sectPr") {
+            return child;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Document::Document(std::unique_ptr<Package> package, std::string main_part, pugi::xml_node body)
+    : package_(std::move(package)), main_part_(std::move(main_part)), body_(body) {}
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+Document::~Document() = default;
+
+Document Document::open_template() { return open(data_folder() / "template.docx"); }
+
+Document Document::open(const std::filesystem::path& path) {
+    return read(read_whole_file(path), path.string());
+}
+
+Document Document::read(std::string bytes, std::string origin) {
+    auto package = std::make_unique<Package>(Package::read(std::move(bytes), std::move(origin)));
+    const auto not_a_document = [&package](const std::string& reason) {
+        throw DocxError("\"" + package->origin() + "\" is not a Word document: " + reason);
+    };
+    const auto main_part = package->read_relationships("").first_target_of_type(names::office_document_type);
+    if (!main_part) not_a_document("the package names no main document part");
+    if (!package->has_part(*main_part)) {
+        not_a_document("its main document part \"" + *main_part + "\" is missing");
+    }
+    const std::string_view content_type = package->read_content_types().of(*main_part);
+    if (content_type != names::main_document_content_type) {
+        not_a_document("its main part \"" + *main_part + "\" has content type \"" +
+                       std::string(content_type) + "\"");
+    }
+    const auto root = package->edit_xml(*main_part).document_element();
+    if (std::string_view(root.name()) != "w:document" ||
+        names::wordprocessing_ns != root.attribute("xmlns:w").value()) {
+        not_a_document("its main part \"" + *main_part + "\" holds no w:document");
+    }
+    const auto body = root.child("w:body");
+    if (!body) not_a_document("its main part \"" + *main_part + "\" has no w:body");
+    return Document(std::move(package), *main_part, body);
+}
+
+std::vector<Paragraph> Document::paragraphs() const {
+    std::vector<Paragraph> found;
+    for (const auto paragraph : body_.children("w:p")) found.emplace_back(paragraph, *package_);
+    return found;
+}
+
+Paragraph Document::first_paragraph() const {
+    const auto paragraph = body_.child("w:p");
+    if (!paragraph) {
+        throw DocxError("document from \"" + origin() + "\": its body holds no paragraph");
+    }
+    return Paragraph(paragraph, *package_);
+}
+
+Section Document::first_section() {
+    const auto properties = first_section_in(body_);
+    if (!properties) {
+        throw DocxError("document from \"" + origin() + "\": it has no section (w:sectPr)");
+    }
+    return Section(*package_, main_part_, properties);
+}
+
+void Document::save(const std::filesystem::path& path) const {
+    AtomicFile::replace(path, package_->write());
+}
+
+const std::string& Document::origin() const { return package_->origin(); }
+
+}  // namespace velloran::docx

@@ -1,0 +1,8 @@
+#include "processors/languages/fsharp_processor.hpp"
+
+namespace velloran {
+
+// Every line is kept, blank lines and comments included.
+FsharpProcessor::FsharpProcessor() : FileProcessorBase(extensions) {}
+
+}  // namespace velloran

@@ -1,0 +1,19 @@
+#include "processors/languages/php_processor.hpp"
+
+#include <memory>
+
+#include "processors/filters/blank_line_filter.hpp"
+#include "processors/filters/c_style_comment_block_filter.hpp"
+#include "processors/filters/double_slash_comment_filter.hpp"
+#include "processors/filters/html_comment_block_filter.hpp"
+
+namespace velloran {
+
+PhpProcessor::PhpProcessor() : FileProcessorBase(extensions) {
+    add_filter(std::make_unique<BlankLineFilter>());
+    add_filter(std::make_unique<CStyleCommentBlockFilter>());
+    add_filter(std::make_unique<DoubleSlashCommentFilter>());
+    add_filter(std::make_unique<HtmlCommentBlockFilter>());
+}
+
+}  // namespace velloran

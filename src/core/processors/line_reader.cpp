@@ -1,0 +1,143 @@
+#include "processors/line_reader.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+
+#include "processors/line_end_scan.hpp"
+#include "processors/source_read_error.hpp"
+#include "text/utf8.hpp"
+
+namespace velloran {
+namespace {
+
+std::string last_error_text() { return std::generic_category().message(errno); }
+
+}  // namespace
+
+LineReader::LineReader(std::string path, std::size_t block_size)
+    : path_(std::move(path)), block_size_(std::max<std::size_t>(block_size, 1)) {}
+
+void LineReader::close() noexcept {
+    fd_.reset();
+    buffer_.reset();
+    capacity_ = line_start_ = scanned_ = data_end_ = 0;
+    state_ = State::finished;
+}
+
+std::optional<std::string_view> LineReader::next_line() {
+    if (state_ == State::finished) return std::nullopt;
+    try {
+        if (state_ == State::not_opened) open();
+        for (;;) {
+            const char* base = buffer_.get();
+            const std::size_t stop = static_cast<std::size_t>(
+                find_line_end(base + scanned_, base + data_end_, line_has_non_ascii_) - base);
+            if (stop < data_end_) {
+                if (base[stop] == '\n') return take_line(stop, stop + 1);
+                if (stop + 1 < data_end_) {
+                    return take_line(stop, base[stop + 1] == '\n' ? stop + 2 : stop + 1);
+                }
+                if (at_end_of_file_) return take_line(stop, stop + 1);
+                // A carriage return at the end of the data: only the next byte tells
+                // whether a line feed belongs to it.
+                scanned_ = stop;
+                fill_buffer();
+                continue;
+            }
+            scanned_ = data_end_;
+            if (at_end_of_file_) {
+                if (line_start_ == data_end_) {
+                    close();
+                    return std::nullopt;
+                }
+                const std::string_view last{base + line_start_, data_end_ - line_start_};
+                check_utf8(last);
+                ++line_number_;
+                line_start_ = data_end_;
+                fd_.reset();  // everything is in the buffer; release the file now
+                return last;
+            }
+            fill_buffer();
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+std::string_view LineReader::take_line(std::size_t end, std::size_t next_start) {
+    char* base = buffer_.get();
+    base[end] = '\n';  // every line end is delivered as one line feed
+    const std::string_view line{base + line_start_, end + 1 - line_start_};
+    check_utf8(line);
+    ++line_number_;
+    line_start_ = scanned_ = next_start;
+    line_has_non_ascii_ = false;
+    return line;
+}
+
+void LineReader::check_utf8(std::string_view line) const {
+    if (!line_has_non_ascii_) return;
+    if (const auto fault = utf8::find_malformation(line)) {
+        throw SourceReadError::invalid_utf8(path_, line_number_ + 1,
+                                            buffer_file_offset_ + line_start_ + fault->offset,
+                                            fault->reason);
+    }
+}
+
+void LineReader::open() {
+    // Non-blocking, so that a named pipe put where a source file was cannot stall the run;
+    // such a file is refused below.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) throw SourceReadError::cannot_open(path_, last_error_text());
+    fd_ = UniqueFd(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw SourceReadError::cannot_open(path_, last_error_text());
+    if (S_ISDIR(status.st_mode)) throw SourceReadError::cannot_open(path_, "it is a directory");
+    if (!S_ISREG(status.st_mode)) {
+        throw SourceReadError::cannot_open(path_, "it is not a regular file");
+    }
+    capacity_ = 2 * block_size_;
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    state_ = State::reading;
+}
+
+void LineReader::fill_buffer() {
+    make_room_for_a_block();
+    ssize_t count = 0;
+    do {
+        count = ::read(fd_.get(), buffer_.get() + data_end_, block_size_);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw SourceReadError::cannot_read(path_, last_error_text());
+    if (count == 0) {
+        at_end_of_file_ = true;
+    } else {
+        data_end_ += static_cast<std::size_t>(count);
+    }
+}
+
+void LineReader::make_room_for_a_block() {
+    if (capacity_ - data_end_ >= block_size_) return;
+    if (line_start_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + line_start_, data_end_ - line_start_);
+        buffer_file_offset_ += line_start_;
+        scanned_ -= line_start_;
+        data_end_ -= line_start_;
+        line_start_ = 0;
+    }
+    if (capacity_ - data_end_ >= block_size_) return;
+    // The line being assembled fills the buffer: only a longer buffer can hold it.
+    const std::size_t grown = std::max(2 * capacity_, data_end_ + block_size_);
+    auto larger = std::make_unique_for_overwrite<char[]>(grown);
+    std::memcpy(larger.get(), buffer_.get(), data_end_);
+    buffer_ = std::move(larger);
+    capacity_ = grown;
+}
+
+}  // namespace velloran

@@ -1,0 +1,93 @@
+#include "project.hpp"
+
+#include <utility>
+
+#include "config/console_form.hpp"
+#include "docx/page_number.hpp"
+#include "processors/file_processor.hpp"
+#include "project_processor.hpp"
+
+namespace velloran {
+
+Project::Project(std::string project_root, double lines_to_extract, std::string_view output_file,
+                 bool output, bool enabled_header, std::string software_name,
+                 std::string software_version, bool enabled_page_number, std::ostream& console)
+    : info_(std::move(project_root), lines_to_extract, enabled_header, std::move(software_name),
+            std::move(software_version), enabled_page_number, console),
+      output_(output),
+      console_(console) {
+    if (output_) {
+        output_path_ = info_.get_output_file_path(output_file);
+        output_file_ = docx::Document::open_template();
+    }
+}
+
+void Project::run(bool echo) {
+    if (echo) {
+        console_ << "I'm going to extract " << console_form(info_.lines_to_extract())
+                 << " lines from " << info_.project_root() << ".\n";
+    }
+    info_.lines_extracted = 0;
+    files_ = ProjectProcessor(info_).process();
+    const FileProcessor registry;
+    for (FileInfo& file : files_) {
+        extract_from(file, registry);
+        if (info_.has_extracted_enough_lines()) break;
+    }
+    if (output_) {
+        // The paragraph end closes the last line already; its line break would add an empty
+        // line, and with it a whole page when the code fills its last page exactly.
+        if (paragraph_) paragraph_->drop_final_line_break();
+        if (info_.enabled_header()) {
+            docx::apply_header_with_page_number(*output_file_, info_.software_name(),
+                                                info_.software_version(),
+                                                info_.enabled_page_number());
+        }
+        output_file_->save(*output_path_);
+    }
+    if (echo) print_summary();
+    if (!info_.has_extracted_enough_lines()) {
+        console_ << "Warning!! Not enough source code to extract "
+                 << console_form(info_.lines_to_extract()) << " lines!\n";
+    }
+    console_.flush();
+}
+
+// Takes lines only as far as the limit needs: leaving the loop closes the file, and the
+// file's blank and comment counts then cover just the lines read so far.
+void Project::extract_from(FileInfo& file, const FileProcessor& registry) {
+    for (const std::string_view line : registry.process(file)) {
+        export_line(line);
+        file.extracted_line();
+        if (info_.has_extracted_enough_lines()) break;
+    }
+    info_.lines_skipped_blank += file.blank_lines();
+    info_.lines_skipped_comments += file.comment_lines();
+}
+
+void Project::export_line(std::string_view line) {
+    if (output_) {
+        if (!paragraph_) paragraph_ = output_file_->first_paragraph();
+        paragraph_->append_run(line);
+    }
+    ++info_.lines_extracted;
+}
+
+void Project::print_summary() const {
+    console_ << "The extraction is done.\n"
+             << "Here's the summary:\n"
+             << "Files that contributed to the output:\n";
+    for (const FileInfo& file : files_) {
+        if (file.has_extracted_lines()) {
+            console_ << file.file_path() << " : " << file.extracted_lines() << " lines\n";
+        }
+    }
+    console_ << "Code was extracted in: "
+             << (output_path_ ? *output_path_ : std::string("(no document written: output is off)"))
+             << '\n'
+             << "Total extracted: " << info_.lines_extracted << " lines\n"
+             << "Total skipped comments: " << info_.lines_skipped_comments << " lines\n"
+             << "Total skipped blank lines: " << info_.lines_skipped_blank << " lines\n";
+}
+
+}  // namespace velloran

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "docx/wordprocessing/document.hpp"
+#include "docx/wordprocessing/paragraph.hpp"
+#include "file_info.hpp"
+#include "project_info.hpp"
+
+namespace velloran {
+
+class FileProcessor;
+
+// One extraction: reads the project's settings, discovers its source files, streams their
+// kept lines into the code document until the line limit is met, adds the page header when
+// asked, saves the document and reports on the console.
+//
+// The document is written only at the very end, so a run that fails on the way writes
+// nothing and leaves an existing file at the output path as it was. Every failure travels
+// out unchanged; the front ends decide how to show it.
+class Project {
+public:
+    // Reads the configuration file at once (which may print to `console`) and, when `output`
+    // is on, opens the code document from the built-in template.
+    explicit Project(std::string project_root, double lines_to_extract = 3000,
+                     std::string_view output_file = "code.docx", bool output = true,
+                     bool enabled_header = false, std::string software_name = {},
+                     std::string software_version = {}, bool enabled_page_number = false,
+                     std::ostream& console = std::cout);
+
+    // `echo` decides whether the plan line and the summary are printed.
+    void run(bool echo = true);
+    // Takes one kept line: appends it to the document when output is on, and counts it.
+    void export_line(std::string_view line);
+    void print_summary() const;
+
+    const ProjectInfo& info() const noexcept { return info_; }
+    const std::vector<FileInfo>& files() const noexcept { return files_; }
+    // Empty when output is off.
+    const std::optional<std::string>& output_path() const noexcept { return output_path_; }
+
+private:
+    void extract_from(FileInfo& file, const FileProcessor& registry);
+
+    ProjectInfo info_;
+    bool output_;
+    std::ostream& console_;
+    std::vector<FileInfo> files_;
+    std::optional<std::string> output_path_;
+    std::optional<docx::Document> output_file_;
+    std::optional<docx::Paragraph> paragraph_;
+};
+
+}  // namespace velloran

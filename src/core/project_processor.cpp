@@ -1,0 +1,83 @@
+#include "project_processor.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "discovery/directory_listing.hpp"
+#include "discovery/file_name_parts.hpp"
+#include "discovery/path_join.hpp"
+#include "project_info.hpp"
+
+namespace velloran {
+namespace {
+
+using Kind = DirectoryListing::Kind;
+
+}  // namespace
+
+ProjectProcessor::ProjectProcessor(const ProjectInfo& project)
+    : project_(project), ignore_(project.ignore()) {}
+
+std::vector<FileInfo> ProjectProcessor::process() {
+    find_files();
+    return std::exchange(files_, {});
+}
+
+void ProjectProcessor::find_files() {
+    // Directories still to visit, the next one at the back.
+    std::vector<std::string> pending{project_.source_root()};
+    bool is_source_root = true;
+    while (!pending.empty()) {
+        const std::string directory = std::move(pending.back());
+        pending.pop_back();
+        const bool follow_link = std::exchange(is_source_root, false);
+        if (is_ignored(directory)) continue;
+        auto listing = DirectoryListing::open(directory, follow_link);
+        if (!listing) continue;
+
+        const std::size_t files_before = files_.size();
+        const std::size_t pending_before = pending.size();
+        while (const auto entry = listing->next()) {
+            Kind kind = entry->kind;
+            if (kind == Kind::unknown) kind = listing->kind_of(*entry);
+            if (kind == Kind::directory) {
+                pending.push_back(path_join(directory, entry->name));
+                continue;
+            }
+            if (kind == Kind::special_file) continue;
+
+            const auto [stem, extension] = split_file_name(entry->name);
+            if (!is_interested_file(stem, extension)) continue;
+            std::string path = path_join(directory, entry->name);
+            if (is_ignored(path)) continue;
+            if (kind == Kind::symbolic_link) {
+                const Kind target = listing->target_kind_of(*entry);
+                if (target == Kind::directory || target == Kind::special_file) continue;
+            }
+            files_.emplace_back(std::move(path), std::string(entry->name),
+                                std::string(extension));
+        }
+        if (listing->failed()) {
+            files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(files_before), files_.end());
+            pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(pending_before),
+                          pending.end());
+            continue;
+        }
+        // The first subdirectory listed is visited first.
+        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(pending_before),
+                     pending.end());
+    }
+}
+
+bool ProjectProcessor::is_ignored(std::string_view path) const { return ignore_.matches(path); }
+
+bool ProjectProcessor::is_interested_file(std::string_view filename,
+                                          std::string_view extension) const {
+    const auto& filters = project_.filters();
+    const bool passes_filters =
+        filters.empty() || std::ranges::find(filters, extension) != filters.end();
+    if (passes_filters && file_processor_.has_interest(extension)) return true;
+    return file_processor_.has_interest(filename);
+}
+
+}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/ada_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-AdaProcessor::AdaProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

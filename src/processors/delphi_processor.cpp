@@ -1,8 +1,0 @@
-#include "processors/delphi_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-DelphiProcessor::DelphiProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

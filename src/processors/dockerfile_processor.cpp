@@ -1,8 +1,0 @@
-#include "processors/dockerfile_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-DockerfileProcessor::DockerfileProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/elixir_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-ElixirProcessor::ElixirProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

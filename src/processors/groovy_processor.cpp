@@ -1,8 +1,0 @@
-#include "processors/groovy_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-GroovyProcessor::GroovyProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

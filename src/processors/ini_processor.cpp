@@ -1,8 +1,0 @@
-#include "processors/ini_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-IniProcessor::IniProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/lua_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-LuaProcessor::LuaProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/makefile_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-MakefileProcessor::MakefileProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/ocaml_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-OcamlProcessor::OcamlProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

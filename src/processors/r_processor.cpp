@@ -1,8 +1,0 @@
-#include "processors/r_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-RProcessor::RProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

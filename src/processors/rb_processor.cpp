@@ -1,8 +1,0 @@
-#include "processors/rb_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-RbProcessor::RbProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/rust_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-RustProcessor::RustProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/sh_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-ShProcessor::ShProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

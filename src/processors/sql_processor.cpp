@@ -1,8 +1,0 @@
-#include "processors/sql_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-SqlProcessor::SqlProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

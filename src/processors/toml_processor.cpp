@@ -1,8 +1,0 @@
-#include "processors/toml_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-TomlProcessor::TomlProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/vb_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-VbProcessor::VbProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/verilog_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-VerilogProcessor::VerilogProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran

@@ -1,8 +1,0 @@
-#include "processors/vlang_processor.hpp"
-
-namespace velloran {
-
-// Every line is kept, blank lines and comments included.
-VlangProcessor::VlangProcessor() : FileProcessorBase(extensions) {}
-
-}  // namespace velloran
