@@ -1,0 +1,148 @@
+#include "exhibit/exhibit.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "discovery/path_join.hpp"
+#include "docx/packaging/atomic_file.hpp"
+#include "exhibit/exhibit_document.hpp"
+#include "exhibit/exhibit_order.hpp"
+#include "exhibit/exhibit_report.hpp"
+#include "exhibit/language_names.hpp"
+#include "exhibit/page_map.hpp"
+#include "processors/file_processor.hpp"
+#include "project_processor.hpp"
+
+namespace velloran::exhibit {
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+bool is_white_space_only(std::string_view line) {
+    return line.find_first_not_of(" \t\v\f") == std::string_view::npos;
+}
+
+std::string_view without_line_end(std::string_view line) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    return line;
+}
+
+std::string normal_form(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+}  // namespace
+
+Exhibit::Exhibit(ExhibitSettings settings, std::ostream& console)
+    : settings_(std::move(settings)),
+      console_(console),
+      // No limit: the exhibit reads the whole program.
+      info_(settings_.project_root, std::numeric_limits<double>::infinity(), true,
+            settings_.software_name, settings_.software_version, true, console) {}
+
+void Exhibit::run(bool echo) {
+    if (echo) {
+        console_ << "I'm going to make the registration exhibit of " << info_.project_root()
+                 << ".\n";
+    }
+    files_ = ProjectProcessor(info_).process();
+    order_files();
+    read_program();
+    if (size_.lines() == 0) {
+        throw std::runtime_error("no source lines found in \"" + info_.source_root() + "\"");
+    }
+    lines_ = cut_.take();
+    if (settings_.output) write_outputs();
+    if (echo) print_exhibit_report(*this, console_);
+    console_.flush();
+}
+
+void Exhibit::order_files() {
+    sort_in_exhibit_order(files_, info_.source_root());
+    if (!settings_.first_file.empty()) {
+        const std::string wanted = normal_form(path_join(info_.project_root(), settings_.first_file));
+        const auto found = std::ranges::find_if(files_, [&](const FileInfo& file) {
+            return normal_form(file.file_path()) == wanted;
+        });
+        if (found == files_.end()) {
+            throw std::runtime_error("cannot put \"" + settings_.first_file +
+                                     "\" first: it is not one of the project's source files");
+        }
+        first_ = {static_cast<std::size_t>(found - files_.begin()), "named as the first file"};
+    } else if (const auto entry = find_entry_file(files_, info_.source_root())) {
+        first_ = {entry, "the program's entry, recognised by its name"};
+    } else {
+        first_ = {std::nullopt, "no entry file recognised: the files in path order"};
+    }
+    if (first_.index && *first_.index > 0) {
+        const auto at = files_.begin() + static_cast<std::ptrdiff_t>(*first_.index);
+        std::rotate(files_.begin(), at, at + 1);
+        first_.index = 0;
+    }
+}
+
+void Exhibit::read_program() {
+    const FileProcessor registry;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        read_file(static_cast<std::uint32_t>(i), registry);
+    }
+    info_.lines_extracted = size_.lines();
+    info_.lines_skipped_blank += whitespace_lines_;
+}
+
+// A kept line's own line number is the count of lines read so far: every line the chain
+// drops is counted as blank or comment, every other one is kept.
+void Exhibit::read_file(std::uint32_t index, const FileProcessor& registry) {
+    FileInfo& file = files_[index];
+    std::uint64_t kept = 0;
+    std::uint64_t program_lines = 0;
+    for (const std::string_view kept_line : registry.process(file)) {
+        ++kept;
+        const std::uint64_t line_number = file.blank_lines() + file.comment_lines() + kept;
+        std::string_view line = without_line_end(kept_line);
+        if (line_number == 1 && line.starts_with(byte_order_mark)) {
+            line.remove_prefix(byte_order_mark.size());
+        }
+        if (is_white_space_only(line)) {
+            ++whitespace_lines_;
+            continue;
+        }
+        ++program_lines;
+        file.extracted_line();
+        layout_.lay_out(line, printed_);
+        for (std::size_t i = 0; i < printed_.size(); ++i) cut_.add(printed_[i], index, line_number);
+    }
+    info_.lines_skipped_comments += file.comment_lines();
+    info_.lines_skipped_blank += file.blank_lines();
+    const std::string_view key =
+        registry.get_cached_processor(file.file_name()) ? std::string_view(file.file_name())
+                                                        : std::string_view(file.file_extension());
+    size_.add(language_name(key), program_lines);
+}
+
+std::string Exhibit::output_path(const std::string& name) const {
+    return info_.get_output_file_path(name);
+}
+
+void Exhibit::write_outputs() const {
+    std::optional<docx::AtomicFile> map;
+    if (!settings_.map_file.empty()) {
+        map.emplace(output_path(settings_.map_file));
+        map->write(page_map_csv(lines_.lines, PageCut::lines_per_page, [this](std::uint32_t i) {
+            return project_relative(files_[i].file_path());
+        }));
+    }
+    write_exhibit_document(lines_, settings_.software_name, settings_.software_version,
+                           output_path(settings_.output_file));
+    if (map) map->commit();
+}
+
+std::string Exhibit::project_relative(const std::string& path) const {
+    return std::filesystem::path(path).lexically_proximate(info_.project_root()).string();
+}
+
+}  // namespace velloran::exhibit

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exhibit/exhibit_settings.hpp"
+#include "exhibit/line_layout.hpp"
+#include "exhibit/page_cut.hpp"
+#include "exhibit/program_size.hpp"
+#include "file_info.hpp"
+#include "project_info.hpp"
+
+namespace velloran {
+class FileProcessor;
+}
+
+namespace velloran::exhibit {
+
+// The registration exhibit: the whole program's kept lines, less blank lines, laid out on
+// printed lines of the page's width, in pages of 50; the first 30 and the last 30 pages of
+// the program (or all of it when shorter), each page with the software's name and version
+// and its number in the header. Reads the project's configuration as the normal run does,
+// walks the project, puts the files in a fixed order with one file first, reads every file,
+// writes the document and the page map, and reports on the console.
+//
+// Like the normal run it writes nothing until everything has been read, so a failure leaves
+// existing files as they were; an empty program is a failure too.
+class Exhibit {
+public:
+    // Printed columns on a page: what the template's text width holds in its monospaced font.
+    static constexpr int page_width = 85;
+
+    explicit Exhibit(ExhibitSettings settings, std::ostream& console = std::cout);
+
+    // `echo` decides whether the plan line and the report are printed.
+    void run(bool echo = true);
+
+    const ProjectInfo& info() const noexcept { return info_; }
+    const std::vector<FileInfo>& files() const noexcept { return files_; }
+    const ProgramSize& program_size() const noexcept { return size_; }
+    // The pages' lines, once the run has read the program.
+    const ExhibitLines& lines() const noexcept { return lines_; }
+    // The path of a file relative to the project directory, as the report and the map give it.
+    std::string project_relative(const std::string& path) const;
+
+    struct FirstFile {
+        std::optional<std::size_t> index;  // 0 once the files are ordered, when there is one
+        std::string reason;
+    };
+    const FirstFile& first_file() const noexcept { return first_; }
+    const ExhibitSettings& settings() const noexcept { return settings_; }
+    // Where a file named in the settings goes: relative names in the project directory.
+    std::string output_path(const std::string& name) const;
+
+private:
+
+    void order_files();
+    void read_program();
+    void read_file(std::uint32_t index, const FileProcessor& registry);
+    void write_outputs() const;
+
+    ExhibitSettings settings_;
+    std::ostream& console_;
+    ProjectInfo info_;
+    std::vector<FileInfo> files_;
+    FirstFile first_;
+    LineLayout layout_{page_width};
+    PrintedLines printed_;
+    PageCut cut_;
+    ProgramSize size_;
+    std::uint64_t whitespace_lines_ = 0;
+    ExhibitLines lines_;
+};
+
+}  // namespace velloran::exhibit

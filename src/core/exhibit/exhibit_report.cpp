@@ -1,0 +1,95 @@
+#include "exhibit/exhibit_report.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "exhibit/exhibit.hpp"
+
+namespace velloran::exhibit {
+namespace {
+
+std::uint64_t pages_for(std::uint64_t lines) {
+    return (lines + PageCut::lines_per_page - 1) / PageCut::lines_per_page;
+}
+
+std::string range(std::uint64_t first, std::uint64_t last) {
+    return first == last ? std::to_string(first)
+                         : std::to_string(first) + "-" + std::to_string(last);
+}
+
+void print_summary(const Exhibit& exhibit, std::ostream& console) {
+    const ProjectInfo& info = exhibit.info();
+    console << "The extraction is done.\n"
+            << "Here's the summary:\n"
+            << "Files that contributed to the output:\n";
+    for (const FileInfo& file : exhibit.files()) {
+        if (file.has_extracted_lines()) {
+            console << file.file_path() << " : " << file.extracted_lines() << " lines\n";
+        }
+    }
+    console << "Code was extracted in: "
+            << (exhibit.settings().output ? exhibit.output_path(exhibit.settings().output_file)
+                                          : std::string("(no document written: output is off)"))
+            << '\n'
+            << "Total extracted: " << info.lines_extracted << " lines\n"
+            << "Total skipped comments: " << info.lines_skipped_comments << " lines\n"
+            << "Total skipped blank lines: " << info.lines_skipped_blank << " lines\n";
+}
+
+void print_program_size(const Exhibit& exhibit, std::ostream& console) {
+    const ProgramSize& size = exhibit.program_size();
+    console << "Program size: " << size.lines()
+            << " lines (the kept lines of the whole program, for the application form)\n";
+    for (const auto& [language, lines] : size.per_language()) {
+        console << "  " << language << ": " << lines << " lines\n";
+    }
+}
+
+void print_pages(const ExhibitLines& lines, std::ostream& console) {
+    console << "Printed lines: " << lines.program_lines << " on "
+            << pages_for(lines.program_lines) << " pages of " << PageCut::lines_per_page
+            << " (" << Exhibit::page_width << " columns a line)\n";
+    const std::uint64_t pages = pages_for(lines.lines.size());
+    if (!lines.is_cut()) {
+        console << "The exhibit: the whole program, pages 1-" << pages << '\n';
+        return;
+    }
+    const std::uint64_t head_pages = pages_for(lines.head_end);
+    console << "The exhibit: " << pages << " pages: printed lines " << range(1, lines.head_end)
+            << " (pages " << range(1, head_pages) << ") and "
+            << range(lines.tail_start + 1, lines.program_lines) << " (pages "
+            << range(head_pages + 1, pages) << ")\n";
+}
+
+// The files of the first and the last printed line: a chosen first file without a line to
+// print gives way to the next one.
+void print_files(const Exhibit& exhibit, std::ostream& console) {
+    const auto& files = exhibit.files();
+    const auto& lines = exhibit.lines().lines;
+    const std::uint32_t first = lines.front().file;
+    const std::string reason =
+        first == 0 ? exhibit.first_file().reason : "the first file with lines to print";
+    console << "First file: " << exhibit.project_relative(files[first].file_path()) << " ("
+            << reason << ")\n"
+            << "Last file: " << exhibit.project_relative(files[lines.back().file].file_path())
+            << '\n';
+}
+
+}  // namespace
+
+void print_exhibit_report(const Exhibit& exhibit, std::ostream& console) {
+    print_summary(exhibit, console);
+    print_program_size(exhibit, console);
+    print_pages(exhibit.lines(), console);
+    print_files(exhibit, console);
+    const ExhibitSettings& settings = exhibit.settings();
+    if (settings.output && !settings.map_file.empty()) {
+        console << "Page map written to: " << exhibit.output_path(settings.map_file) << '\n';
+    }
+    if (!std::isinf(exhibit.info().lines_to_extract())) {
+        console << "Note: \"lines_to_extract\" of the configuration file does not apply to the "
+                   "exhibit and was ignored\n";
+    }
+}
+
+}  // namespace velloran::exhibit

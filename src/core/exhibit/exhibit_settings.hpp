@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace velloran::exhibit {
+
+// What one run of the registration exhibit is asked for.
+struct ExhibitSettings {
+    std::string project_root;
+    std::string software_name;
+    std::string software_version;
+    // The document; a relative name is placed in the project directory.
+    std::string output_file = "code.docx";
+    // Off for a dry run: everything is read and reported, nothing is written.
+    bool output = true;
+    // The page map's file, placed like the document; none when empty.
+    std::string map_file;
+    // The file that goes first, relative to the project directory; when empty the program's
+    // entry file goes first if one is recognised.
+    std::string first_file;
+};
+
+}  // namespace velloran::exhibit

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velloran::exhibit {
+
+// The printed lines of one kept line in one buffer that is reused from line to line, so
+// laying out millions of lines allocates nothing once it is warm.
+class PrintedLines {
+public:
+    std::size_t size() const noexcept { return ends_.size(); }
+    std::string_view operator[](std::size_t i) const noexcept {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(text_).substr(begin, ends_[i] - begin);
+    }
+
+private:
+    friend class LineLayout;
+    std::string text_;
+    std::vector<std::size_t> ends_;
+};
+
+// Lays one kept line out on printed lines of a fixed width in columns (see column_width).
+// Tabs become spaces up to the next multiple of the tab size, counted along the whole line;
+// a character that does not fit on the current printed line starts the next one; nothing is
+// cut or lost but the characters no page can show. An empty line gives one empty printed line.
+//
+// The text is valid UTF-8 without its line end.
+class LineLayout {
+public:
+    static constexpr int default_tab_size = 4;
+
+    // `width` must leave room for the widest character: at least two columns.
+    explicit LineLayout(int width, int tab_size = default_tab_size);
+
+    int width() const noexcept { return width_; }
+
+    // Replaces the content of `printed` with the printed lines of `line`.
+    void lay_out(std::string_view line, PrintedLines& printed) const;
+
+private:
+    int width_;
+    int tab_size_;
+};
+
+}  // namespace velloran::exhibit

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exhibit/printed_line.hpp"
+
+namespace velloran::exhibit {
+
+// The page map as CSV text: a header row `page,file,first_line,last_line`, then one row for
+// each run of consecutive printed lines of one file on one page, with the file's own line
+// numbers of the first and the last of them. A line continued onto the next page stands on
+// both. `file_name` gives the name to print for a printed line's file.
+std::string page_map_csv(const std::vector<PrintedLine>& lines, std::size_t lines_per_page,
+                         const std::function<std::string(std::uint32_t)>& file_name);
+
+// `field` as one CSV field: quoted, with its quotes doubled, when it holds a comma, a quote
+// or a line end.
+std::string csv_field(std::string_view field);
+
+}  // namespace velloran::exhibit

@@ -1,0 +1,152 @@
+// The exhibit run in process on real trees: which lines go in, in which order, where they
+// come from, and what fails.
+#include "exhibit/exhibit.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.hpp"
+
+namespace velloran::exhibit {
+namespace {
+
+struct DryRun {
+    std::vector<std::string> texts;
+    std::vector<std::string> sources;  // "file:line" of each printed line
+    std::string report;
+};
+
+DryRun dry_run(const testing::TempDir& dir, std::string first_file = {}) {
+    std::ostringstream console;
+    Exhibit exhibit({.project_root = dir.path().string(),
+                     .software_name = "测试软件",
+                     .software_version = "V1.0",
+                     .output = false,
+                     .map_file = {},
+                     .first_file = std::move(first_file)},
+                    console);
+    exhibit.run();
+    DryRun result;
+    for (const PrintedLine& line : exhibit.lines().lines) {
+        result.texts.push_back(line.text);
+        result.sources.push_back(
+            exhibit.project_relative(exhibit.files()[line.file].file_path()) + ":" +
+            std::to_string(line.source_line));
+    }
+    result.report = console.str();
+    return result;
+}
+
+TEST(ExhibitRun, DropsBlankAndWhiteSpaceLinesAndALeadingByteOrderMark) {
+    const testing::TempDir dir;
+    // Python's chain drops comments and blank lines; the exhibit also drops the line that
+    // holds only a tab, and the byte order mark before the first line.
+    dir.write("a.py", "\xEF\xBB\xBFimport os\n\n# note\n\t\nx = 1\t# set\n");
+    const DryRun run = dry_run(dir);
+    EXPECT_THAT(run.texts, ::testing::ElementsAre("import os", "x = 1   # set"));
+    EXPECT_THAT(run.sources, ::testing::ElementsAre("a.py:1", "a.py:5"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("Total extracted: 2 lines\n"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("Total skipped comments: 1 lines\n"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("Total skipped blank lines: 2 lines\n"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("Program size: 2 lines"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("  Python: 2 lines\n"));
+}
+
+TEST(ExhibitRun, EntryFileFirstThenFilesBeforeFoldersInByteOrder) {
+    const testing::TempDir dir;
+    dir.write("zeta.c", "int z;\n");
+    dir.write("lib/b.c", "int b;\n");
+    dir.write("lib/a.c", "int a;\n");
+    dir.write("Alpha.c", "int A;\n");
+    dir.write("src/main.c", "int main;\n");
+    const DryRun run = dry_run(dir);
+    EXPECT_THAT(run.texts,
+                ::testing::ElementsAre("int main;", "int A;", "int z;", "int a;", "int b;"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr(
+                                "First file: src/main.c (the program's entry, recognised by "
+                                "its name)\nLast file: lib/b.c\n"));
+}
+
+TEST(ExhibitRun, NamedFirstFileGoesFirst) {
+    const testing::TempDir dir;
+    dir.write("main.go", "package main\n");
+    dir.write("server/serve.go", "package server\n");
+    const DryRun run = dry_run(dir, "server/serve.go");
+    EXPECT_THAT(run.texts, ::testing::ElementsAre("package server", "package main"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("First file: server/serve.go (named as the "
+                                               "first file)\n"));
+}
+
+TEST(ExhibitRun, NamedFirstFileMustBeASourceFile) {
+    const testing::TempDir dir;
+    dir.write("main.go", "package main\n");
+    dir.write("notes.txt", "text\n");
+    for (const std::string name : {"notes.txt", "missing.go", "server"}) {
+        try {
+            dry_run(dir, name);
+            ADD_FAILURE() << name << " was accepted";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "cannot put \"" + name +
+                          "\" first: it is not one of the project's source files");
+        }
+    }
+}
+
+TEST(ExhibitRun, LongLinesContinueOnPrintedLinesOfTheSameSourceLine) {
+    const testing::TempDir dir;
+    dir.write("a.js", "let s = '" + std::string(100, 'x') + "';\nlet t;\n");
+    const DryRun run = dry_run(dir);
+    ASSERT_EQ(run.texts.size(), 3U);
+    EXPECT_EQ(run.texts[0].size(), 85U);
+    EXPECT_EQ(run.texts[0] + run.texts[1], "let s = '" + std::string(100, 'x') + "';");
+    EXPECT_THAT(run.sources, ::testing::ElementsAre("a.js:1", "a.js:1", "a.js:2"));
+}
+
+TEST(ExhibitRun, EmptyProgramIsAFailure) {
+    const testing::TempDir dir;
+    dir.write("a.py", "# only a comment\n\n");
+    dir.write("readme.txt", "no source\n");
+    EXPECT_THROW(
+        {
+            try {
+                dry_run(dir);
+            } catch (const std::runtime_error& failure) {
+                EXPECT_THAT(failure.what(), ::testing::StartsWith("no source lines found in"));
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+TEST(ExhibitRun, LargeProgramGivesTheFirstAndLastHalves) {
+    const testing::TempDir dir;
+    std::string text;
+    for (int i = 1; i <= 4000; ++i) text += "int v" + std::to_string(i) + ";\n";
+    dir.write("big.c", text);
+    const DryRun run = dry_run(dir);
+    ASSERT_EQ(run.texts.size(), 3000U);
+    EXPECT_EQ(run.texts[1499], "int v1500;");
+    EXPECT_EQ(run.texts[1500], "int v2501;");
+    EXPECT_EQ(run.texts.back(), "int v4000;");
+    EXPECT_THAT(run.report,
+                ::testing::HasSubstr("Printed lines: 4000 on 80 pages of 50 (85 columns a line)\n"
+                                   "The exhibit: 60 pages: printed lines 1-1500 (pages 1-30) "
+                                   "and 2501-4000 (pages 31-60)\n"));
+}
+
+TEST(ExhibitRun, ConfiguredLimitIsIgnoredWithANote) {
+    const testing::TempDir dir;
+    dir.write(".velloran.json", R"({"lines_to_extract": 10})");
+    dir.write("a.rb", "puts 1\n");
+    const DryRun run = dry_run(dir);
+    EXPECT_THAT(run.report, ::testing::HasSubstr("Note: \"lines_to_extract\" of the configuration "
+                                               "file does not apply to the exhibit"));
+}
+
+}  // namespace
+}  // namespace velloran::exhibit
