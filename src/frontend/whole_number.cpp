@@ -51,7 +51,8 @@ std::optional<double> parse_whole_number(const QString& text) {
     const char* const last = digits->data() + digits->size();
     const auto [end, error] = std::from_chars(digits->data(), last, value);
     if (error != std::errc{} || end != last || std::isinf(value)) return std::nullopt;
-    return value;
+    // A whole number has no negative zero: "-0" is 0, and shows as 0.0.
+    return value == 0 ? 0.0 : value;
 }
 
 }  // namespace velloran

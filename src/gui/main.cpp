@@ -4,12 +4,17 @@
 
 #include "main_window.hpp"
 #include "start_up_environment.hpp"
+#include "translations.hpp"
 
-int main(int argc, char** argv) {
+int main(int, char** argv) {
     // Before anything of Qt exists.
     velloran::gui::set_start_up_environment();
-
-    QApplication application(argc, argv);
+    // The window takes no options, and Qt's own (-reverse, -qwindowgeometry, ...) must not
+    // move or mirror it: the toolkit sees the program's name alone.
+    int toolkit_argc = 1;
+    char* toolkit_argv[] = {argv[0], nullptr};
+    QApplication application(toolkit_argc, toolkit_argv);
+    velloran::gui::install_chinese_qt_translations(application);
     QMainWindow root;
     velloran::gui::MainWindow window(root);
     root.show();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -167,6 +168,9 @@ QString MainWindow::ask_project_directory() {
 QString MainWindow::ask_output_file() {
     QFileDialog dialog(&root_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The document goes to the project folder by default, so the chooser starts there.
+    const QString project_dir = project_dir_->text().trimmed();
+    if (!project_dir.isEmpty() && QFileInfo(project_dir).isDir()) dialog.setDirectory(project_dir);
     dialog.setDefaultSuffix(QStringLiteral("docx"));
     dialog.setNameFilter(QStringLiteral("Word 文档 (*.docx)"));
     if (dialog.exec() != QDialog::Accepted) return {};

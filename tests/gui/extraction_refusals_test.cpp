@@ -58,42 +58,10 @@ private slots:
     void limit_is_read_as_a_whole_number_data() {
         QTest::addColumn<QString>("limit");
         QTest::addColumn<QString>("plan_form");  // empty: refused
-        QTest::newRow("plain") << "3000" << "3000.0";
-        QTest::newRow("blanks around") << "  3000  " << "3000.0";
-        QTest::newRow("ideographic blanks around") << "\u30003000\u3000" << "3000.0";
-        QTest::newRow("no-break and em spaces around") << "\u00a03000\u2003" << "3000.0";
-        QTest::newRow("plus sign") << "+3000" << "3000.0";
-        QTest::newRow("leading zero") << "03000" << "3000.0";
-        QTest::newRow("underscore between digits") << "3_000" << "3000.0";
-        QTest::newRow("several single underscores") << "1_2_3" << "123.0";
+        // The rule itself is tested in the front ends' shared unit; these two rows show that
+        // the window applies it.
         QTest::newRow("full-width digits") << "３０００" << "3000.0";
-        QTest::newRow("full-width digits, underscore") << "３_０００" << "3000.0";
-        QTest::newRow("Arabic-Indic digits") << "٣٠٠٠" << "3000.0";
-        QTest::newRow("zero") << "0" << "0.0";
-        QTest::newRow("negative") << "-5" << "-5.0";
-        QTest::newRow("largest magnitude a double holds")
-            << "1" + QString(308, u'0') << "1e+308";
-        QTest::newRow("empty") << "" << "";
         QTest::newRow("decimal point") << "3000.0" << "";
-        QTest::newRow("exponent") << "3e3" << "";
-        QTest::newRow("hexadecimal") << "0x10" << "";
-        QTest::newRow("inner blank") << "1 000" << "";
-        QTest::newRow("inner ideographic blank") << "1\u3000000" << "";
-        QTest::newRow("double underscore") << "3__000" << "";
-        QTest::newRow("leading underscore") << "_3000" << "";
-        QTest::newRow("trailing underscore") << "3000_" << "";
-        QTest::newRow("underscore after sign") << "+_3000" << "";
-        QTest::newRow("two signs") << "+-3" << "";
-        QTest::newRow("sign alone") << "-" << "";
-        QTest::newRow("letters after digits") << "3000abc" << "";
-        QTest::newRow("full-width plus sign") << "＋3000" << "";
-        QTest::newRow("superscript digit") << "²" << "";
-        QTest::newRow("Roman numeral") << "Ⅻ" << "";
-        QTest::newRow("Chinese numerals") << "三千" << "";
-        QTest::newRow("infinity") << "inf" << "";
-        QTest::newRow("not a number") << "nan" << "";
-        QTest::newRow("beyond a double") << QString(309, u'9') << "";
-        QTest::newRow("far beyond a double") << "-1" + QString(400, u'0') << "";
     }
     void limit_is_read_as_a_whole_number() {
         QFETCH(QString, limit);
