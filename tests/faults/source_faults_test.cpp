@@ -30,7 +30,7 @@ TEST(SourceFaults, AFileChangedAfterDiscoveryFailsTheRunCleanly) {
              std::filesystem::remove(path);
              std::filesystem::create_directory(path);
          },
-         "it is a directory"},
+         "it is a folder"},
         // Opening a pipe to read would wait for a writer for good.
         {"becomes a named pipe",
          [](const std::string& path) {

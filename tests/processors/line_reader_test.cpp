@@ -135,7 +135,7 @@ TEST(LineReaderOpening, FailsAtTheFirstRequestAndNamesThePath) {
         std::string reason;
     } cases[] = {
         {dir.at("missing.c"), "No such file or directory"},
-        {dir.make_dir("folder.c"), "it is a directory"},
+        {dir.make_dir("folder.c"), "it is a folder"},
         {fifo, "it is not a regular file"},
     };
     for (const auto& c : cases) {

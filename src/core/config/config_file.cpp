@@ -1,20 +1,19 @@
 #include "config/config_file.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <utility>
 
 #include "config/config_line.hpp"
 #include "config/configuration_error.hpp"
 #include "config/json_nesting.hpp"
+#include "platform/regular_file.hpp"
+#include "platform/system_error_text.hpp"
 #include "text/utf8.hpp"
-#include "platform/unique_fd.hpp"
 
 namespace velloran {
 namespace {
@@ -32,17 +31,12 @@ struct TextPosition {
 };
 
 TextPosition position_of(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    TextPosition position;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++position.line;
-            position.column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            ++position.column;
-        }
-    }
-    return position;
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    const auto last_line_feed = before.rfind('\n');
+    const std::string_view line =
+        last_line_feed == std::string_view::npos ? before : before.substr(last_line_feed + 1);
+    return {static_cast<std::size_t>(1 + std::count(before.begin(), before.end(), '\n')),
+            1 + utf8::character_count(line)};
 }
 
 // The reader's own words after its exception id and position, as in
@@ -59,39 +53,18 @@ std::string overflowing_number(const std::string& message) {
     return first < last ? message.substr(first + 1, last - first - 1) : message;
 }
 
-std::string error_text(int error) { return std::strerror(error); }
-
-// A pipe, socket or device is refused before it is opened: reading a pipe would wait for
-// a writer that never comes.
-void require_regular_file(const std::string& path, const struct stat& status) {
-    if (S_ISDIR(status.st_mode)) throw ConfigurationError::cannot_read(path, "it is a folder");
-    if (!S_ISREG(status.st_mode)) {
-        throw ConfigurationError::cannot_read(path, "it is not a regular file");
-    }
-}
-
+// A pipe, socket or device is refused before it is opened, and checked again once opened
+// in case something else was put there since: reading a pipe would wait for a writer that
+// never comes, and opening without waiting refuses one at once.
 std::string read_regular_file(const std::string& path, const struct stat& status) {
-    require_regular_file(path, status);
-    // O_NONBLOCK in case something else was put there since; checked again below.
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (!fd.is_open()) throw ConfigurationError::cannot_read(path, error_text(errno));
-    struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0) {
-        throw ConfigurationError::cannot_read(path, error_text(errno));
+    if (const auto fault = fault_unless_regular(status)) {
+        throw ConfigurationError::cannot_read(path, fault->reason());
     }
-    require_regular_file(path, opened);
-    std::string text;
-    char block[16384];
-    for (;;) {
-        const ssize_t count = ::read(fd.get(), block, sizeof block);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            throw ConfigurationError::cannot_read(path, error_text(errno));
-        }
-        text.append(block, static_cast<std::size_t>(count));
-    }
-    return text;
+    auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
+    if (!opened) throw ConfigurationError::cannot_read(path, opened.fault().reason());
+    auto text = read_to_end(opened.value().fd.get(), opened.value().size);
+    if (!text) throw ConfigurationError::cannot_read(path, text.fault().reason());
+    return std::move(text).value();
 }
 
 Json parse_json(const std::string& path, const std::string& text) {
@@ -118,7 +91,7 @@ std::optional<Json> read_config_file(const std::string& path) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == EACCES) {
             return std::nullopt;
         }
-        throw ConfigurationError::cannot_read(path, error_text(errno));
+        throw ConfigurationError::cannot_read(path, system_error_text(errno));
     }
     const std::string text = read_regular_file(path, status);
     if (const auto fault = utf8::find_malformation(text)) {

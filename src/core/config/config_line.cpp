@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "config/console_form.hpp"
+#include "text/utf8.hpp"
 
 namespace velloran {
 namespace {
@@ -44,23 +45,6 @@ std::string render_list(const Range& items, char open, char close, Render render
     }
     out += close;
     return out;
-}
-
-std::size_t character_count(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return count;
-}
-
-// The first `count` characters of `text`.
-std::string_view first_characters(std::string_view text, std::size_t count) {
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
 }
 
 // A message shows so much of a text: the start of a 50 MB value tells the reader which
@@ -133,9 +117,9 @@ std::string describe_value(const Json& value) {
     switch (value.type()) {
     case Json::value_t::string: {
         const auto& text = value.get_ref<const std::string&>();
-        const std::size_t length = character_count(text);
+        const std::size_t length = utf8::character_count(text);
         if (length <= described_text_length) return "the text " + quote_text(text);
-        return "the text " + quote_text(first_characters(text, described_text_length)) +
+        return "the text " + quote_text(utf8::first_characters(text, described_text_length)) +
                "... (the first " + std::to_string(described_text_length) + " of " +
                std::to_string(length) + " characters)";
     }

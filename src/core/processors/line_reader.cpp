@@ -1,24 +1,17 @@
 #include "processors/line_reader.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 #include <utility>
 
+#include "platform/regular_file.hpp"
+#include "platform/system_error_text.hpp"
 #include "processors/line_end_scan.hpp"
 #include "processors/source_read_error.hpp"
 #include "text/utf8.hpp"
 
 namespace velloran {
-namespace {
-
-std::string last_error_text() { return std::generic_category().message(errno); }
-
-}  // namespace
 
 LineReader::LineReader(std::string path, std::size_t block_size)
     : path_(std::move(path)), block_size_(std::max<std::size_t>(block_size, 1)) {}
@@ -92,17 +85,11 @@ void LineReader::check_utf8(std::string_view line) const {
 }
 
 void LineReader::open() {
-    // Non-blocking, so that a named pipe put where a source file was cannot stall the run;
-    // such a file is refused below.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) throw SourceReadError::cannot_open(path_, last_error_text());
-    fd_ = UniqueFd(fd);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) throw SourceReadError::cannot_open(path_, last_error_text());
-    if (S_ISDIR(status.st_mode)) throw SourceReadError::cannot_open(path_, "it is a directory");
-    if (!S_ISREG(status.st_mode)) {
-        throw SourceReadError::cannot_open(path_, "it is not a regular file");
-    }
+    // Without waiting, so that a named pipe put where a source file was cannot stall the
+    // run; such a file is refused.
+    auto opened = open_regular_file(path_.c_str(), OpenWait::never_wait);
+    if (!opened) throw SourceReadError::cannot_open(path_, opened.fault().reason());
+    fd_ = std::move(opened.value().fd);
     capacity_ = 2 * block_size_;
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     state_ = State::reading;
@@ -110,11 +97,8 @@ void LineReader::open() {
 
 void LineReader::fill_buffer() {
     make_room_for_a_block();
-    ssize_t count = 0;
-    do {
-        count = ::read(fd_.get(), buffer_.get() + data_end_, block_size_);
-    } while (count < 0 && errno == EINTR);
-    if (count < 0) throw SourceReadError::cannot_read(path_, last_error_text());
+    const ssize_t count = read_retrying(fd_.get(), buffer_.get() + data_end_, block_size_);
+    if (count < 0) throw SourceReadError::cannot_read(path_, system_error_text(errno));
     if (count == 0) {
         at_end_of_file_ = true;
     } else {

@@ -6,7 +6,8 @@
 namespace velloran::utf8 {
 namespace {
 
-bool is_continuation(std::uint8_t byte) noexcept { return (byte & 0xC0) == 0x80; }
+// A byte 10xxxxxx continues a multi-byte sequence; every other byte starts a character.
+bool is_continuation_byte(std::uint8_t byte) noexcept { return (byte & 0xC0) == 0x80; }
 
 // The first position at or after `i` that holds a byte above 0x7F, or `size`; eight bytes
 // at a time, since code is mostly ASCII even where comments are not.
@@ -40,7 +41,7 @@ LeadByte classify(std::uint8_t lead) noexcept {
 }
 
 std::string_view reason_for_bad_lead(std::uint8_t lead) noexcept {
-    if (is_continuation(lead)) return "continuation byte without a lead byte";
+    if (is_continuation_byte(lead)) return "continuation byte without a lead byte";
     if (lead == 0xC0 || lead == 0xC1) return "overlong encoding";
     if (lead >= 0xF5 && lead <= 0xF7) return "code point above U+10FFFF";
     return "byte that never occurs in UTF-8";
@@ -60,20 +61,36 @@ std::optional<Malformation> find_malformation(std::string_view text) noexcept {
         }
         const LeadByte kind = classify(lead);
         if (kind.length == 0) return Malformation{i, reason_for_bad_lead(lead)};
-        if (i + 1 >= size || !is_continuation(bytes[i + 1])) {
+        if (i + 1 >= size || !is_continuation_byte(bytes[i + 1])) {
             return Malformation{i, "truncated multi-byte sequence"};
         }
         if (bytes[i + 1] < kind.second_low || bytes[i + 1] > kind.second_high) {
             return Malformation{i, kind.reason_if_out_of_range};
         }
         for (int k = 2; k < kind.length; ++k) {
-            if (i + k >= size || !is_continuation(bytes[i + k])) {
+            if (i + k >= size || !is_continuation_byte(bytes[i + k])) {
                 return Malformation{i, "truncated multi-byte sequence"};
             }
         }
         i += static_cast<std::size_t>(kind.length);
     }
     return std::nullopt;
+}
+
+std::size_t character_count(std::string_view text) noexcept {
+    std::size_t count = 0;
+    for (const char c : text) count += is_continuation_byte(static_cast<std::uint8_t>(c)) ? 0 : 1;
+    return count;
+}
+
+std::string_view first_characters(std::string_view text, std::size_t count) noexcept {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!is_continuation_byte(static_cast<std::uint8_t>(text[i])) && seen++ == count) {
+            return text.substr(0, i);
+        }
+    }
+    return text;
 }
 
 }  // namespace velloran::utf8

@@ -16,4 +16,12 @@ struct Malformation {
 // continuation bytes and sequences cut short by the end of the text are all faults.
 std::optional<Malformation> find_malformation(std::string_view text) noexcept;
 
+// The characters (code points) in `text`, as an editor counts columns: every byte but the
+// continuation bytes (10xxxxxx) counts as one, in malformed text too.
+std::size_t character_count(std::string_view text) noexcept;
+
+// The longest start of `text` that holds at most `count` characters, counted as above; never
+// cuts a sequence in two.
+std::string_view first_characters(std::string_view text, std::size_t count) noexcept;
+
 }  // namespace velloran::utf8

@@ -7,15 +7,14 @@
 #include <cerrno>
 #include <random>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "docx/packaging/docx_error.hpp"
+#include "platform/regular_file.hpp"
+#include "platform/system_error_text.hpp"
 
 namespace velloran::docx {
 namespace {
-
-std::string error_text(int error) { return std::generic_category().message(error); }
 
 std::filesystem::path folder_of(const std::filesystem::path& target) {
     return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -38,7 +37,7 @@ std::filesystem::path temporary_beside(const std::filesystem::path& target) {
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
     struct stat status {};
-    if (::stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) fail("it is a folder");
+    if (::stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) fail(it_is_a_folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_ = temporary_beside(target_);
         // Mode 0666 lets the umask decide, as for any file the user's programs create.
@@ -53,7 +52,8 @@ AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)
         if (error == ENOENT) {
             fail("the folder \"" + folder_of(target_).string() + "\" does not exist");
         }
-        fail("cannot create a file in \"" + folder_of(target_).string() + "\": " + error_text(error));
+        fail("cannot create a file in \"" + folder_of(target_).string() +
+             "\": " + system_error_text(error));
     }
     temporary_.clear();
     fail("cannot find a free temporary name in \"" + folder_of(target_).string() + "\"");
@@ -80,7 +80,7 @@ void AtomicFile::write(std::string_view bytes) {
             if (errno == EINTR) continue;
             const int error = errno;
             remove_temporary();
-            fail(error_text(error));
+            fail(system_error_text(error));
         }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
@@ -92,13 +92,13 @@ void AtomicFile::commit() {
     if (::fsync(fd_.get()) != 0) {
         const int error = errno;
         remove_temporary();
-        fail(error_text(error));
+        fail(system_error_text(error));
     }
     fd_.reset();
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         remove_temporary();
-        fail(error == EISDIR ? std::string("it is a folder") : error_text(error));
+        fail(error == EISDIR ? std::string(it_is_a_folder) : system_error_text(error));
     }
     temporary_.clear();
     // The rename itself reaches the disk with the folder; a failure here loses nothing.

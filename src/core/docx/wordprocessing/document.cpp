@@ -1,45 +1,27 @@
 #include "docx/wordprocessing/document.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
-#include "platform/data_folder.hpp"
 #include "docx/packaging/atomic_file.hpp"
 #include "docx/packaging/docx_error.hpp"
 #include "docx/packaging/namespaces.hpp"
 #include "docx/packaging/package.hpp"
-#include "platform/unique_fd.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/regular_file.hpp"
 
 namespace velloran::docx {
 namespace {
 
 std::string read_whole_file(const std::filesystem::path& path) {
-    const auto fail = [&path](const std::string& reason) {
-        throw DocxError("cannot read \"" + path.string() + "\": " + reason);
+    const auto fail = [&path](const FileFault& fault) {
+        throw DocxError("cannot read \"" + path.string() + "\": " + fault.reason());
     };
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (!fd.is_open()) fail(std::generic_category().message(errno));
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) fail(std::generic_category().message(errno));
-    if (S_ISDIR(status.st_mode)) fail("it is a folder");
-    if (!S_ISREG(status.st_mode)) fail("it is not a regular file");
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) fail(std::generic_category().message(errno));
-        if (count == 0) break;
-        done += static_cast<std::size_t>(count);
-    }
-    bytes.resize(done);
-    return bytes;
+    auto opened = open_regular_file(path.c_str(), OpenWait::may_wait);
+    if (!opened) fail(opened.fault());
+    auto bytes = read_to_end(opened.value().fd.get(), opened.value().size);
+    if (!bytes) fail(bytes.fault());
+    return std::move(bytes).value();
 }
 
 // The section properties of a body-level paragraph (a section break) or of the body itself,

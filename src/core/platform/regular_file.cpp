@@ -1,0 +1,66 @@
+#include "platform/regular_file.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/system_error_text.hpp"
+
+namespace velloran {
+
+std::string FileFault::reason() const {
+    switch (kind_) {
+    case Kind::folder:
+        return std::string(it_is_a_folder);
+    case Kind::not_regular_file:
+        return "it is not a regular file";
+    case Kind::system_error:
+        break;
+    }
+    return system_error_text(error_);
+}
+
+std::optional<FileFault> fault_unless_regular(const struct stat& status) noexcept {
+    if (S_ISDIR(status.st_mode)) return FileFault::folder();
+    if (!S_ISREG(status.st_mode)) return FileFault::not_regular_file();
+    return std::nullopt;
+}
+
+FileResult<OpenedFile> open_regular_file(const char* path, OpenWait wait) {
+    int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+    if (wait == OpenWait::never_wait) flags |= O_NONBLOCK;
+    UniqueFd fd(::open(path, flags));
+    if (!fd.is_open()) return FileFault::from_errno(errno);
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) return FileFault::from_errno(errno);
+    if (const auto fault = fault_unless_regular(status)) return *fault;
+    return OpenedFile{std::move(fd), static_cast<std::uint64_t>(status.st_size)};
+}
+
+ssize_t read_retrying(int fd, void* buffer, std::size_t size) noexcept {
+    ssize_t count = 0;
+    do {
+        count = ::read(fd, buffer, size);
+    } while (count < 0 && errno == EINTR);
+    return count;
+}
+
+FileResult<std::string> read_to_end(int fd, std::size_t expected_size) {
+    constexpr std::size_t least_room = 16384;
+    // One byte past the expected size, so that the end of the file shows in the first pass.
+    std::string bytes(std::max(expected_size + 1, least_room), '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t count = read_retrying(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0) return FileFault::from_errno(errno);
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace velloran
