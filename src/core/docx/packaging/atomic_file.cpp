@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -33,30 +34,71 @@ std::filesystem::path temporary_beside(const std::filesystem::path& target) {
     return folder_of(target) / name;
 }
 
+// The file that writing to `path` reaches: the end of its chain of symbolic links, which may
+// not exist yet. The links themselves stay as they are.
+std::filesystem::path file_behind_links(const std::filesystem::path& path) {
+    std::filesystem::path file = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) return file;
+        const std::filesystem::path link = std::filesystem::read_symlink(file, error);
+        if (error) return file;
+        file = link.is_absolute() ? link : folder_of(file) / link;
+    }
+    return file;  // a loop: saving through it fails with the system's own reason
+}
+
 }  // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
-    struct stat status {};
-    if (::stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) fail(it_is_a_folder);
+AtomicFile::AtomicFile(std::filesystem::path target)
+    : target_(std::move(target)), written_(file_behind_links(target_)) {
+    const std::optional<struct stat> existing = check_replaceable();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = temporary_beside(target_);
+        temporary_ = temporary_beside(written_);
         // Mode 0666 lets the umask decide, as for any file the user's programs create.
         const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             fd_ = UniqueFd(fd);
+            if (existing) take_over_owner_and_mode(*existing);
             return;
         }
         if (errno == EEXIST) continue;
         const int error = errno;
         temporary_.clear();
         if (error == ENOENT) {
-            fail("the folder \"" + folder_of(target_).string() + "\" does not exist");
+            fail("the folder \"" + folder_of(written_).string() + "\" does not exist");
         }
-        fail("cannot create a file in \"" + folder_of(target_).string() +
+        fail("cannot create a file in \"" + folder_of(written_).string() +
              "\": " + system_error_text(error));
     }
     temporary_.clear();
-    fail("cannot find a free temporary name in \"" + folder_of(target_).string() + "\"");
+    fail("cannot find a free temporary name in \"" + folder_of(written_).string() + "\"");
+}
+
+// The file that the save replaces must be one that a plain write could write in place: a
+// regular file open to writing. Its status, or none when there is no file yet.
+std::optional<struct stat> AtomicFile::check_replaceable() const {
+    struct stat status {};
+    if (::stat(written_.c_str(), &status) != 0) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) fail(it_is_a_folder);
+    if (!S_ISREG(status.st_mode)) fail("it is not a regular file");
+    const int fd = ::open(written_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) fail(system_error_text(errno));
+    ::close(fd);
+    return status;
+}
+
+// The new file keeps the permission bits of the one it replaces and, where the rules allow
+// (the superuser saving someone else's file), its owner and group.
+void AtomicFile::take_over_owner_and_mode(const struct stat& existing) {
+    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(fd_.get(), existing.st_uid, existing.st_gid);
+    }
+    if (::fchmod(fd_.get(), existing.st_mode & 07777) != 0) {
+        const int error = errno;
+        remove_temporary();
+        fail(system_error_text(error));
+    }
 }
 
 AtomicFile::~AtomicFile() { remove_temporary(); }
@@ -95,14 +137,14 @@ void AtomicFile::commit() {
         fail(system_error_text(error));
     }
     fd_.reset();
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    if (::rename(temporary_.c_str(), written_.c_str()) != 0) {
         const int error = errno;
         remove_temporary();
         fail(error == EISDIR ? std::string(it_is_a_folder) : system_error_text(error));
     }
     temporary_.clear();
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
-    const int folder = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(folder_of(written_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/unique_fd.hpp"
@@ -11,6 +14,11 @@ namespace velloran::docx {
 // target's folder, which `commit` flushes to disk and renames over the target; until then
 // an existing file at the target is untouched, and a writer dropped before its commit (or
 // whose commit fails) removes its temporary file.
+//
+// To the user it is the same as writing the file in place: a symbolic link is followed and
+// its target replaced, the link left as it was; the new file keeps the old one's permission
+// bits; and a file that a plain write could not write (not a regular file, or not open to
+// writing) is refused before anything is written.
 //
 // Failures throw DocxError naming the target and the reason.
 class AtomicFile {
@@ -27,10 +35,14 @@ public:
     static void replace(const std::filesystem::path& target, std::string_view bytes);
 
 private:
+    std::optional<struct stat> check_replaceable() const;
+    void take_over_owner_and_mode(const struct stat& existing);
     [[noreturn]] void fail(std::string_view reason) const;
     void remove_temporary() noexcept;
 
     std::filesystem::path target_;
+    // Where the bytes go: the target, or the file at the end of its symbolic links.
+    std::filesystem::path written_;
     std::filesystem::path temporary_;
     UniqueFd fd_;
 };
