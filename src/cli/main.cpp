@@ -3,13 +3,11 @@
 
 #include <QString>
 
-#include <exception>
 #include <iostream>
-#include <optional>
 #include <string>
 
-#include "whole_number.hpp"
-#include "project.hpp"
+#include "extraction.hpp"
+#include "run_settings.hpp"
 #include "version.hpp"
 
 namespace {
@@ -65,21 +63,28 @@ int main(int argc, char** argv) {
         return exit_usage;
     }
 
-    const std::optional<double> limit =
-        velloran::parse_whole_number(QString::fromUtf8(options.lines).trimmed());
-    if (!limit) {
+    const velloran::RunSettings settings{
+        .project_root = options.project_dir,
+        .output_file = options.output,
+        .output = !options.dry_run,
+        .header = {.enabled_header = options.header,
+                   .software_name = options.name,
+                   .software_version = options.software_version,
+                   .enabled_page_number = options.page_number},
+        .echo = !options.quiet,
+    };
+    const velloran::ExtractionOutcome outcome =
+        velloran::run_extraction(settings, QString::fromUtf8(options.lines));
+    using Status = velloran::ExtractionOutcome::Status;
+    switch (outcome.status) {
+    case Status::done:
+        break;
+    case Status::limit_not_whole_number:
         std::cerr << "velloran-cli: error: --lines must be a whole number, not '" << options.lines
                   << "'\n";
         return exit_usage;
-    }
-    try {
-        velloran::Project project(options.project_dir, *limit, options.output, !options.dry_run,
-                                  options.header, options.name, options.software_version,
-                                  options.page_number);
-        project.run(!options.quiet);
-    } catch (const std::exception& failure) {
-        std::cout.flush();
-        std::cerr << "velloran-cli: error: " << failure.what() << '\n';
+    case Status::failed:
+        std::cerr << "velloran-cli: error: " << outcome.failure << '\n';
         return exit_failure;
     }
     return 0;

@@ -1,7 +1,5 @@
 #include "project.hpp"
 
-#include <utility>
-
 #include "config/console_form.hpp"
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
@@ -9,21 +7,16 @@
 
 namespace velloran {
 
-Project::Project(std::string project_root, double lines_to_extract, std::string_view output_file,
-                 bool output, bool enabled_header, std::string software_name,
-                 std::string software_version, bool enabled_page_number, std::ostream& console)
-    : info_(std::move(project_root), lines_to_extract, enabled_header, std::move(software_name),
-            std::move(software_version), enabled_page_number, console),
-      output_(output),
-      console_(console) {
+Project::Project(const RunSettings& settings, std::ostream& console)
+    : info_(settings, console), output_(settings.output), echo_(settings.echo), console_(console) {
     if (output_) {
-        output_path_ = info_.get_output_file_path(output_file);
+        output_path_ = info_.get_output_file_path(settings.output_file);
         output_file_ = docx::Document::open_template();
     }
 }
 
-void Project::run(bool echo) {
-    if (echo) {
+void Project::run() {
+    if (echo_) {
         console_ << "I'm going to extract " << console_form(info_.lines_to_extract())
                  << " lines from " << info_.project_root() << ".\n";
     }
@@ -45,7 +38,7 @@ void Project::run(bool echo) {
         }
         output_file_->save(*output_path_);
     }
-    if (echo) print_summary();
+    if (echo_) print_summary();
     if (!info_.has_extracted_enough_lines()) {
         console_ << "Warning!! Not enough source code to extract "
                  << console_form(info_.lines_to_extract()) << " lines!\n";

@@ -10,6 +10,7 @@
 #include "docx/wordprocessing/paragraph.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
+#include "run_settings.hpp"
 
 namespace velloran {
 
@@ -24,16 +25,12 @@ class FileProcessor;
 // out unchanged; the front ends decide how to show it.
 class Project {
 public:
-    // Reads the configuration file at once (which may print to `console`) and, when `output`
-    // is on, opens the code document from the built-in template.
-    explicit Project(std::string project_root, double lines_to_extract = 3000,
-                     std::string_view output_file = "code.docx", bool output = true,
-                     bool enabled_header = false, std::string software_name = {},
-                     std::string software_version = {}, bool enabled_page_number = false,
-                     std::ostream& console = std::cout);
+    // Reads the configuration file at once (which may print to `console`) and, when
+    // `settings.output` is on, opens the code document from the built-in template.
+    explicit Project(const RunSettings& settings, std::ostream& console = std::cout);
 
-    // `echo` decides whether the plan line and the summary are printed.
-    void run(bool echo = true);
+    // Prints the plan line and the summary only when `echo` is on in the settings.
+    void run();
     // Takes one kept line: appends it to the document when output is on, and counts it.
     void export_line(std::string_view line);
     void print_summary() const;
@@ -48,6 +45,7 @@ private:
 
     ProjectInfo info_;
     bool output_;
+    bool echo_;
     std::ostream& console_;
     std::vector<FileInfo> files_;
     std::optional<std::string> output_path_;

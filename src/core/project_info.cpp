@@ -38,15 +38,10 @@ const Json* member(const Json& config, std::string_view key) {
 
 }  // namespace
 
-ProjectInfo::ProjectInfo(std::string project_root, double lines_to_extract, bool enabled_header,
-                         std::string software_name, std::string software_version,
-                         bool enabled_page_number, std::ostream& console)
-    : lines_to_extract_(lines_to_extract),
-      project_root_(std::move(project_root)),
-      enabled_header_(enabled_header),
-      software_name_(std::move(software_name)),
-      software_version_(std::move(software_version)),
-      enabled_page_number_(enabled_page_number) {
+ProjectInfo::ProjectInfo(const RunSettings& settings, std::ostream& console)
+    : lines_to_extract_(settings.lines_to_extract),
+      project_root_(settings.project_root),
+      header_(settings.header) {
     parse_config(console);
     lines_needed_ = whole_lines_needed(lines_to_extract_);
 }

@@ -9,23 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "run_settings.hpp"
+
 namespace velloran {
 
 // The settings of one extraction run and its running totals. The constructor takes the
-// caller's settings and then reads the project's configuration file `.velloran.json` at
-// once, so that configured values replace the caller's: "source_root", "ignore", "filters"
-// and "lines_to_extract", applied in that order. When the file exists, the configuration
-// line (and, with "ignore", the ignore line) goes to `console`. A bad configuration throws
-// ConfigurationError out of the constructor.
+// caller's settings (the project root, the line limit and the header; the rest of
+// RunSettings is the Project's) and then reads the project's configuration file
+// `.velloran.json` at once, so that configured values replace the caller's: "source_root",
+// "ignore", "filters" and "lines_to_extract", applied in that order. When the file exists,
+// the configuration line (and, with "ignore", the ignore line) goes to `console`. A bad
+// configuration throws ConfigurationError out of the constructor.
 //
 // After construction the settings never change; the run changes only the three totals.
 class ProjectInfo {
 public:
     static constexpr std::string_view config_file_name = ".velloran.json";
 
-    ProjectInfo(std::string project_root, double lines_to_extract, bool enabled_header = false,
-                std::string software_name = {}, std::string software_version = {},
-                bool enabled_page_number = false, std::ostream& console = std::cout);
+    explicit ProjectInfo(const RunSettings& settings, std::ostream& console = std::cout);
 
     double lines_to_extract() const noexcept { return lines_to_extract_; }
     // Exactly as the caller wrote it: never normalised, made absolute or tested.
@@ -37,10 +38,10 @@ public:
     const std::vector<std::string>& ignore() const noexcept { return ignore_; }
     // Extensions to which matching by extension is restricted; empty means no restriction.
     const std::vector<std::string>& filters() const noexcept { return filters_; }
-    bool enabled_header() const noexcept { return enabled_header_; }
-    const std::string& software_name() const noexcept { return software_name_; }
-    const std::string& software_version() const noexcept { return software_version_; }
-    bool enabled_page_number() const noexcept { return enabled_page_number_; }
+    bool enabled_header() const noexcept { return header_.enabled_header; }
+    const std::string& software_name() const noexcept { return header_.software_name; }
+    const std::string& software_version() const noexcept { return header_.software_version; }
+    bool enabled_page_number() const noexcept { return header_.enabled_page_number; }
 
     // True once `lines_extracted` has reached the limit. A limit of zero or less is met from
     // the start, a fractional one by the next whole count above it, inf and nan never.
@@ -72,10 +73,7 @@ private:
     std::string source_root_;
     std::vector<std::string> ignore_;
     std::vector<std::string> filters_;
-    bool enabled_header_;
-    std::string software_name_;
-    std::string software_version_;
-    bool enabled_page_number_;
+    HeaderSettings header_;
 };
 
 }  // namespace velloran

@@ -11,16 +11,14 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <exception>
-#include <iostream>
-#include <optional>
+#include <string>
 
-#include "whole_number.hpp"
+#include "extraction.hpp"
 #include "menu.hpp"
+#include "run_settings.hpp"
+#include "version.hpp"
 #include "widgets.hpp"
 #include "window_geometry.hpp"
-#include "project.hpp"
-#include "version.hpp"
 
 namespace velloran::gui {
 namespace {
@@ -120,36 +118,39 @@ void MainWindow::_choose_output() {
 }
 
 void MainWindow::_start_extract() {
-    // Every value is read before any is tested.
+    // Every value is read before any is tested; an entry counts without the blanks around it
+    // (the line limit's are dropped when it is read).
     const QString project_dir = project_dir_->text().trimmed();
-    const QString extract_lines = extract_lines_->text().trimmed();
+    const QString extract_lines = extract_lines_->text();
     const QString output_file = output_file_->text().trimmed();
-    const bool enabled_header = header_.enabled_header->isChecked();
-    const QString software_name = header_.software_name->text().trimmed();
-    const QString software_version = header_.software_version->text().trimmed();
-    const bool enabled_page_number = header_.enabled_page_number->isChecked();
+    const RunSettings settings{
+        .project_root = utf8(project_dir),
+        .output_file = utf8(output_file),
+        .header = {.enabled_header = header_.enabled_header->isChecked(),
+                   .software_name = utf8(header_.software_name->text().trimmed()),
+                   .software_version = utf8(header_.software_version->text().trimmed()),
+                   .enabled_page_number = header_.enabled_page_number->isChecked()},
+    };
 
+    // The window's own refusal, ahead of the limit's: no project folder chosen. (The command
+    // line has none: its folder argument is required, and an empty one is taken as given.)
     if (project_dir.isEmpty()) {
         show_error(QStringLiteral("错误"), QStringLiteral("请选择项目目录"));
         return;
     }
-    const std::optional<double> limit = parse_whole_number(extract_lines);
-    if (!limit) {
+    const ExtractionOutcome outcome = run_extraction(settings, extract_lines);
+    switch (outcome.status) {
+    case ExtractionOutcome::Status::limit_not_whole_number:
         show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
         return;
-    }
-    try {
-        Project project(utf8(project_dir), *limit, utf8(output_file), true, enabled_header,
-                        utf8(software_name), utf8(software_version), enabled_page_number);
-        project.run(true);
-    } catch (const std::exception& failure) {
-        // The lines printed before the failure belong on the console now, not at exit.
-        std::cout.flush();
-        show_error(QStringLiteral("执行失败"), QString::fromStdString(failure.what()));
+    case ExtractionOutcome::Status::failed:
+        show_error(QStringLiteral("执行失败"), QString::fromStdString(outcome.failure));
+        return;
+    case ExtractionOutcome::Status::done:
+        show_information(QStringLiteral("成功"),
+                         QStringLiteral("提取完成！\n文件已保存：\n") + output_file);
         return;
     }
-    show_information(QStringLiteral("成功"),
-                     QStringLiteral("提取完成！\n文件已保存：\n") + output_file);
 }
 
 void MainWindow::show_error(const QString& title, const QString& text) {

@@ -35,13 +35,13 @@ testing::ProgramResult run_cli(std::vector<std::string> arguments, const std::st
 
 struct Scenario {
     std::string name;
-    std::map<std::string, std::string> files;  // relative path -> content
+    std::map<std::string, std::string> files{};  // relative path -> content
     std::vector<std::string> arguments;
-    int exit_code;
-    std::vector<std::string> out;  // standard output, line by line
-    std::string err;
-    std::string document;  // relative to the project folder; empty: none expected
-    std::vector<std::string> runs;
+    int exit_code = 0;
+    std::vector<std::string> out{};  // standard output, line by line
+    std::string err{};
+    std::string document{};  // relative to the project folder; empty: none expected
+    std::vector<std::string> runs{};
 };
 
 const std::vector<std::string> summary_head = {"The extraction is done.", "Here's the summary:",
@@ -72,51 +72,74 @@ const std::string shortfall_3000 = "Warning!! Not enough source code to extract 
 
 std::vector<Scenario> scenarios() {
     return {
-        {"two contributing files and a shortfall",
-         {{"Main.java", "class Main {\n\n  // c\n  int x;\n}\n"}, {"lib/util.py", "# c\nx = 1\n"}},
-         {"{root}"}, 0,
-         report({plan_3000}, {"{root}/Main.java : 3 lines", "{root}/lib/util.py : 1 lines"},
-                totals("{root}/code.docx", 4, 2, 1) + std::vector<std::string>{shortfall_3000}),
-         "", "code.docx", {"class Main {\n", "  int x;\n", "}\n", "x = 1\n"}},
-        {"configured limit replaces the caller's",
-         {{".velloran.json", R"({"lines_to_extract": "2", "filters": [".c"]})"},
-          {"a.c", "1\n2\n3\n"}},
-         {"{root}", "-n", "3000"}, 0,
-         report({"{'lines_to_extract': '2', 'filters': ['.c']}", "I'm going to extract 2.0 lines from {root}."},
-                {"{root}/a.c : 2 lines"}, totals("{root}/code.docx", 2, 0, 0)),
-         "", "code.docx", {"1\n", "2\n"}},
-        {"limit met at a file's last kept line: the undecodable next file is never opened",
-         {{"a.cpp", "1\n2\n// c\n"}, {"z/bad.cpp", "\xFF\n"}}, {"{root}", "-n", "2"}, 0,
-         report({"I'm going to extract 2.0 lines from {root}."}, {"{root}/a.cpp : 2 lines"},
-                totals("{root}/code.docx", 2, 0, 0)),
-         "", "code.docx", {"1\n", "2\n"}},
-        {"the undecodable file before the limit fails the run",
-         {{"a.cpp", "1\n"}, {"z/bad.cpp", "\xFF\n"}}, {"{root}"}, 1, {plan_3000},
-         "velloran-cli: error: source file \"{root}/z/bad.cpp\" is not valid UTF-8 text: byte "
-         "that never occurs in UTF-8 at line 1, byte offset 0\n",
-         "", {}},
-        {"empty project", {}, {"{root}", "-o", "empty.docx"}, 0,
-         report({plan_3000}, {}, totals("{root}/empty.docx", 0, 0, 0) + std::vector<std::string>{shortfall_3000}),
-         "", "empty.docx", {}},
-        {"missing project folder, relative output", {}, {"{root}/missing"}, 1,
-         {"I'm going to extract 3000.0 lines from {root}/missing."},
-         "velloran-cli: error: cannot save \"{root}/missing/code.docx\": the folder "
-         "\"{root}/missing\" does not exist\n",
-         "", {}},
-        {"missing project folder, absolute output", {}, {"{root}/missing", "-q", "-o", "{root}/abs.docx"},
-         0, {shortfall_3000}, "", "abs.docx", {}},
-        {"missing output folder", {{"a.c", "x\n"}}, {"{root}", "-q", "-o", "out/x.docx"}, 1, {},
-         "velloran-cli: error: cannot save \"{root}/out/x.docx\": the folder \"{root}/out\" does not "
-         "exist\n",
-         "", {}},
-        {"dry run", {{"a.c", "x\n"}}, {"{root}", "--dry-run", "-n", "1"}, 0,
-         report({"I'm going to extract 1.0 lines from {root}."}, {"{root}/a.c : 1 lines"},
-                totals("(no document written: output is off)", 1, 0, 0)),
-         "", "", {}},
-        {"full-width digits and underscores in the limit", {{"a.c", "1\n2\n3\n"}},
-         {"{root}", "-q", "-n", "\xEF\xBC\x92"}, 0, {}, "", "code.docx", {"1\n", "2\n"}},
-        {"limit that is not a whole number", {}, {"{root}", "-n", "2.5"}, 2, {},
-         "velloran-cli: error: --lines must be a whole number, not '2.5'\n", "", {}},
+        {.name = "two contributing files and a shortfall",
+         .files = {{"Main.java", "class Main {\n\n  // c\n  int x;\n}\n"},
+                   {"lib/util.py", "# c\nx = 1\n"}},
+         .arguments = {"{root}"},
+         .out = report({plan_3000}, {"{root}/Main.java : 3 lines", "{root}/lib/util.py : 1 lines"},
+                       totals("{root}/code.docx", 4, 2, 1) +
+                           std::vector<std::string>{shortfall_3000}),
+         .document = "code.docx",
+         .runs = {"class Main {\n", "  int x;\n", "}\n", "x = 1\n"}},
+        {.name = "configured limit replaces the caller's",
+         .files = {{".velloran.json", R"({"lines_to_extract": "2", "filters": [".c"]})"},
+                   {"a.c", "1\n2\n3\n"}},
+         .arguments = {"{root}", "-n", "3000"},
+         .out = report({"{'lines_to_extract': '2', 'filters': ['.c']}",
+                        "I'm going to extract 2.0 lines from {root}."},
+                       {"{root}/a.c : 2 lines"}, totals("{root}/code.docx", 2, 0, 0)),
+         .document = "code.docx",
+         .runs = {"1\n", "2\n"}},
+        {.name = "limit met at a file's last kept line: the undecodable next file is never opened",
+         .files = {{"a.cpp", "1\n2\n// c\n"}, {"z/bad.cpp", "\xFF\n"}},
+         .arguments = {"{root}", "-n", "2"},
+         .out = report({"I'm going to extract 2.0 lines from {root}."}, {"{root}/a.cpp : 2 lines"},
+                       totals("{root}/code.docx", 2, 0, 0)),
+         .document = "code.docx",
+         .runs = {"1\n", "2\n"}},
+        {.name = "the undecodable file before the limit fails the run",
+         .files = {{"a.cpp", "1\n"}, {"z/bad.cpp", "\xFF\n"}},
+         .arguments = {"{root}"},
+         .exit_code = 1,
+         .out = {plan_3000},
+         .err = "velloran-cli: error: source file \"{root}/z/bad.cpp\" is not valid UTF-8 text: "
+                "byte that never occurs in UTF-8 at line 1, byte offset 0\n"},
+        {.name = "empty project",
+         .arguments = {"{root}", "-o", "empty.docx"},
+         .out = report({plan_3000}, {},
+                       totals("{root}/empty.docx", 0, 0, 0) +
+                           std::vector<std::string>{shortfall_3000}),
+         .document = "empty.docx"},
+        {.name = "missing project folder, relative output",
+         .arguments = {"{root}/missing"},
+         .exit_code = 1,
+         .out = {"I'm going to extract 3000.0 lines from {root}/missing."},
+         .err = "velloran-cli: error: cannot save \"{root}/missing/code.docx\": the folder "
+                "\"{root}/missing\" does not exist\n"},
+        {.name = "missing project folder, absolute output",
+         .arguments = {"{root}/missing", "-q", "-o", "{root}/abs.docx"},
+         .out = {shortfall_3000},
+         .document = "abs.docx"},
+        {.name = "missing output folder",
+         .files = {{"a.c", "x\n"}},
+         .arguments = {"{root}", "-q", "-o", "out/x.docx"},
+         .exit_code = 1,
+         .err = "velloran-cli: error: cannot save \"{root}/out/x.docx\": the folder "
+                "\"{root}/out\" does not exist\n"},
+        {.name = "dry run",
+         .files = {{"a.c", "x\n"}},
+         .arguments = {"{root}", "--dry-run", "-n", "1"},
+         .out = report({"I'm going to extract 1.0 lines from {root}."}, {"{root}/a.c : 1 lines"},
+                       totals("(no document written: output is off)", 1, 0, 0))},
+        {.name = "full-width digit as the limit",
+         .files = {{"a.c", "1\n2\n3\n"}},
+         .arguments = {"{root}", "-q", "-n", "\xEF\xBC\x92"},
+         .document = "code.docx",
+         .runs = {"1\n", "2\n"}},
+        {.name = "limit that is not a whole number",
+         .arguments = {"{root}", "-n", "2.5"},
+         .exit_code = 2,
+         .err = "velloran-cli: error: --lines must be a whole number, not '2.5'\n"},
     };
 }
 

@@ -49,8 +49,8 @@ QStringList field_texts(const WindowUnderTest& under_test) {
 QString failure_of(const std::string& directory, const std::string& output) {
     const ConsoleCapture console;
     try {
-        velloran::Project project(directory, 3000, output);
-        project.run(true);
+        velloran::Project project({.project_root = directory, .output_file = output});
+        project.run();
     } catch (const std::exception& failure) {
         return QString::fromStdString(failure.what());
     }

@@ -30,7 +30,7 @@ struct Outcome {
 Outcome construct(const std::string& project_root) {
     std::ostringstream console;
     try {
-        ProjectInfo info(project_root, 3000, false, {}, {}, false, console);
+        ProjectInfo info({.project_root = project_root}, console);
     } catch (const ConfigurationError& error) {
         EXPECT_EQ(error.path(), project_root + "/.velloran.json");
         return {error.what(), console.str()};
@@ -186,7 +186,7 @@ TEST(ConfigurationErrors, ProjectFolderThatCannotBeSearchedHoldsNoConfiguration)
     std::filesystem::permissions(root, std::filesystem::perms::owner_all);
     const std::string outcome = run_unprivileged([&] {
         std::ostringstream console;
-        const ProjectInfo info(root, 3000, false, {}, {}, false, console);
+        const ProjectInfo info({.project_root = root}, console);
         return console.str() + std::to_string(info.lines_to_extract());
     });
     EXPECT_EQ(outcome, "3000.000000");

@@ -33,7 +33,7 @@ using testing::TempDir;
 
 std::vector<std::string> discovered(const std::string& project_root) {
     std::ostringstream console;
-    const ProjectInfo info(project_root, 3000, false, {}, {}, false, console);
+    const ProjectInfo info({.project_root = project_root}, console);
     std::vector<std::string> paths;
     for (const auto& file : ProjectProcessor(info).process()) paths.push_back(file.file_path());
     EXPECT_EQ(console.str(), "");
@@ -184,7 +184,7 @@ TEST(DiscoveryOrder, RecordsTheNameAndTheExtensionOfTheSplit) {
     }
     dir.write(".velloran.json", "{}");
     std::ostringstream console;
-    const ProjectInfo info(root, 3000, false, {}, {}, false, console);
+    const ProjectInfo info({.project_root = root}, console);
     std::vector<std::string> records;
     for (const auto& file : ProjectProcessor(info).process()) {
         records.push_back(file.file_path() + " | " + file.file_name() + " | " +

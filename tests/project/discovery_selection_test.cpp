@@ -34,7 +34,7 @@ std::set<std::string> collected_below(const std::string& root, const ProjectInfo
 std::set<std::string> collected_with(const TempDir& dir, const std::string& config) {
     dir.write(".velloran.json", config);
     std::ostringstream console;
-    const ProjectInfo info(dir.path().string(), 3000, false, {}, {}, false, console);
+    const ProjectInfo info({.project_root = dir.path().string()}, console);
     return collected_below(dir.path().string(), info);
 }
 
@@ -87,7 +87,7 @@ TEST(DiscoverySelection, IgnoreEntriesMatchARelativeRootAsWritten) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     std::ostringstream console;
-    const ProjectInfo info(".", 3000, false, {}, {}, false, console);
+    const ProjectInfo info({.project_root = "."}, console);
     std::vector<std::string> paths;
     for (const auto& file : ProjectProcessor(info).process()) paths.push_back(file.file_path());
     std::filesystem::current_path(previous);
@@ -140,8 +140,8 @@ TEST(DiscoverySelection, InterestTestTakesTheStemAndTheExtension) {
     const TempDir dir;
     dir.write(".velloran.json", R"({"filters": [".c"]})");
     std::ostringstream console;
-    const ProjectInfo filtered(dir.path().string(), 3000, false, {}, {}, false, console);
-    const ProjectInfo open("/nonexistent/velloran/p", 3000, false, {}, {}, false, console);
+    const ProjectInfo filtered({.project_root = dir.path().string()}, console);
+    const ProjectInfo open({.project_root = "/nonexistent/velloran/p"}, console);
     const struct {
         const char* stem;
         const char* extension;

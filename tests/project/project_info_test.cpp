@@ -27,7 +27,12 @@ std::string root_of(const TempDir& dir) { return dir.path().string(); }
 TEST(ProjectSettings, WithoutAConfigurationTheCallersSettingsStandAndNothingIsPrinted) {
     const TempDir dir;
     std::ostringstream console;
-    const ProjectInfo info(root_of(dir), 3000, true, "名称", "V1.0", true, console);
+    const ProjectInfo info({.project_root = root_of(dir),
+                            .header = {.enabled_header = true,
+                                       .software_name = "名称",
+                                       .software_version = "V1.0",
+                                       .enabled_page_number = true}},
+                           console);
     EXPECT_EQ(console.str(), "");
     EXPECT_EQ(info.project_root(), root_of(dir));
     EXPECT_EQ(info.source_root(), root_of(dir));
@@ -45,12 +50,25 @@ TEST(ProjectSettings, WithoutAConfigurationTheCallersSettingsStandAndNothingIsPr
 
 TEST(ProjectSettings, HeaderSettingsDefaultToOff) {
     std::ostringstream console;
-    const ProjectInfo info("/nonexistent/velloran/p", 10, false, {}, {}, false, console);
+    const ProjectInfo info({.project_root = "/nonexistent/velloran/p", .lines_to_extract = 10},
+                           console);
     EXPECT_FALSE(info.enabled_header());
     EXPECT_EQ(info.software_name(), "");
     EXPECT_EQ(info.software_version(), "");
     EXPECT_FALSE(info.enabled_page_number());
     EXPECT_EQ(info.source_root(), "/nonexistent/velloran/p");
+}
+
+TEST(ProjectSettings, SettingsLeftUnsaidTakeARunsDefaults) {
+    const RunSettings settings{.project_root = "p"};
+    EXPECT_EQ(settings.lines_to_extract, 3000.0);
+    EXPECT_EQ(settings.output_file, "code.docx");
+    EXPECT_TRUE(settings.output);
+    EXPECT_FALSE(settings.header.enabled_header);
+    EXPECT_EQ(settings.header.software_name, "");
+    EXPECT_EQ(settings.header.software_version, "");
+    EXPECT_FALSE(settings.header.enabled_page_number);
+    EXPECT_TRUE(settings.echo);
 }
 
 TEST(ProjectSettings, AppliesTheFourKeysAndPrintsTheirLines) {
@@ -61,53 +79,100 @@ TEST(ProjectSettings, AppliesTheFourKeysAndPrintsTheirLines) {
         std::string project_root;
         std::string config;
         std::string source_root;
-        std::vector<std::string> ignore;
-        std::vector<std::string> filters;
-        double limit;
+        std::vector<std::string> ignore{};
+        std::vector<std::string> filters{};
+        double limit = 3000;  // the caller's, unless configured
         std::string printed;
     } cases[] = {
-        {"empty object", root, "{}", root, {}, {}, 3000, "{}\n"},
-        {"ignore only", root, R"({"ignore": ["build"]})", root, {root + "/build"}, {}, 3000,
-         "{'ignore': ['build']}\nPaths to be ignored:  ['" + root + "/build']\n"},
-        {"relative source root, relative and absolute ignores", root,
-         R"({"source_root": "src", "ignore": ["gen", "/abs/x"]})", root + "/src",
-         {root + "/src/gen", "/abs/x"}, {}, 3000,
-         "{'source_root': 'src', 'ignore': ['gen', '/abs/x']}\nPaths to be ignored:  ['" + root +
-             "/src/gen', '/abs/x']\n"},
-        {"absolute source root", root, R"({"source_root": "/data/src", "ignore": ["x"]})",
-         "/data/src", {"/data/src/x"}, {}, 3000,
-         "{'source_root': '/data/src', 'ignore': ['x']}\nPaths to be ignored:  ['/data/src/x']\n"},
-        {"empty ignore array", root, R"({"ignore": []})", root, {}, {}, 3000,
-         "{'ignore': []}\nPaths to be ignored:  []\n"},
-        {"ignore before source_root in the file", root,
-         R"({"ignore": ["gen/"], "source_root": "src/"})", root + "/src/", {root + "/src/gen/"},
-         {}, 3000,
-         "{'ignore': ['gen/'], 'source_root': 'src/'}\nPaths to be ignored:  ['" + root +
-             "/src/gen/']\n"},
-        {"trailing separator on the project root", root + "/", R"({"ignore": ["build"]})",
-         root + "/", {root + "/build"}, {}, 3000,
-         "{'ignore': ['build']}\nPaths to be ignored:  ['" + root + "/build']\n"},
-        {"nothing normalised", root, R"({"source_root": "./a/../b", "ignore": ["c//d", ""]})",
-         root + "/./a/../b", {root + "/./a/../b/c//d", root + "/./a/../b/"}, {}, 3000,
-         "{'source_root': './a/../b', 'ignore': ['c//d', '']}\nPaths to be ignored:  ['" + root +
-             "/./a/../b/c//d', '" + root + "/./a/../b/']\n"},
-        {"empty source_root", root, R"({"source_root": ""})", root + "/", {}, {}, 3000,
-         "{'source_root': ''}\n"},
-        {"filters entry for entry", root, R"({"filters": [".c", "c", ".C", ".c"]})", root, {},
-         {".c", "c", ".C", ".c"}, 3000, "{'filters': ['.c', 'c', '.C', '.c']}\n"},
-        {"empty filters", root, R"({"filters": []})", root, {}, {}, 3000, "{'filters': []}\n"},
-        {"non-text filters kept as written", root, R"({"filters": [5, null]})", root, {},
-         {"5", "null"}, 3000, "{'filters': [5, null]}\n"},
-        {"limit replaced", root, R"({"lines_to_extract": 500})", root, {}, {}, 500,
-         "{'lines_to_extract': 500}\n"},
-        {"unknown keys ignored, keys case-sensitive", root,
-         R"({"Ignore": ["x"], "SOURCE_ROOT": "y", "other": 1})", root, {}, {}, 3000,
-         "{'Ignore': ['x'], 'SOURCE_ROOT': 'y', 'other': 1}\n"},
+        {.name = "empty object",
+         .project_root = root,
+         .config = "{}",
+         .source_root = root,
+         .printed = "{}\n"},
+        {.name = "ignore only",
+         .project_root = root,
+         .config = R"({"ignore": ["build"]})",
+         .source_root = root,
+         .ignore = {root + "/build"},
+         .printed = "{'ignore': ['build']}\nPaths to be ignored:  ['" + root + "/build']\n"},
+        {.name = "relative source root, relative and absolute ignores",
+         .project_root = root,
+         .config = R"({"source_root": "src", "ignore": ["gen", "/abs/x"]})",
+         .source_root = root + "/src",
+         .ignore = {root + "/src/gen", "/abs/x"},
+         .printed = "{'source_root': 'src', 'ignore': ['gen', '/abs/x']}\n"
+                    "Paths to be ignored:  ['" + root + "/src/gen', '/abs/x']\n"},
+        {.name = "absolute source root",
+         .project_root = root,
+         .config = R"({"source_root": "/data/src", "ignore": ["x"]})",
+         .source_root = "/data/src",
+         .ignore = {"/data/src/x"},
+         .printed = "{'source_root': '/data/src', 'ignore': ['x']}\n"
+                    "Paths to be ignored:  ['/data/src/x']\n"},
+        {.name = "empty ignore array",
+         .project_root = root,
+         .config = R"({"ignore": []})",
+         .source_root = root,
+         .printed = "{'ignore': []}\nPaths to be ignored:  []\n"},
+        {.name = "ignore before source_root in the file",
+         .project_root = root,
+         .config = R"({"ignore": ["gen/"], "source_root": "src/"})",
+         .source_root = root + "/src/",
+         .ignore = {root + "/src/gen/"},
+         .printed = "{'ignore': ['gen/'], 'source_root': 'src/'}\n"
+                    "Paths to be ignored:  ['" + root + "/src/gen/']\n"},
+        {.name = "trailing separator on the project root",
+         .project_root = root + "/",
+         .config = R"({"ignore": ["build"]})",
+         .source_root = root + "/",
+         .ignore = {root + "/build"},
+         .printed = "{'ignore': ['build']}\nPaths to be ignored:  ['" + root + "/build']\n"},
+        {.name = "nothing normalised",
+         .project_root = root,
+         .config = R"({"source_root": "./a/../b", "ignore": ["c//d", ""]})",
+         .source_root = root + "/./a/../b",
+         .ignore = {root + "/./a/../b/c//d", root + "/./a/../b/"},
+         .printed = "{'source_root': './a/../b', 'ignore': ['c//d', '']}\n"
+                    "Paths to be ignored:  ['" + root + "/./a/../b/c//d', '" + root +
+                    "/./a/../b/']\n"},
+        {.name = "empty source_root",
+         .project_root = root,
+         .config = R"({"source_root": ""})",
+         .source_root = root + "/",
+         .printed = "{'source_root': ''}\n"},
+        {.name = "filters entry for entry",
+         .project_root = root,
+         .config = R"({"filters": [".c", "c", ".C", ".c"]})",
+         .source_root = root,
+         .filters = {".c", "c", ".C", ".c"},
+         .printed = "{'filters': ['.c', 'c', '.C', '.c']}\n"},
+        {.name = "empty filters",
+         .project_root = root,
+         .config = R"({"filters": []})",
+         .source_root = root,
+         .printed = "{'filters': []}\n"},
+        {.name = "non-text filters kept as written",
+         .project_root = root,
+         .config = R"({"filters": [5, null]})",
+         .source_root = root,
+         .filters = {"5", "null"},
+         .printed = "{'filters': [5, null]}\n"},
+        {.name = "limit replaced",
+         .project_root = root,
+         .config = R"({"lines_to_extract": 500})",
+         .source_root = root,
+         .limit = 500,
+         .printed = "{'lines_to_extract': 500}\n"},
+        {.name = "unknown keys ignored, keys case-sensitive",
+         .project_root = root,
+         .config = R"({"Ignore": ["x"], "SOURCE_ROOT": "y", "other": 1})",
+         .source_root = root,
+         .printed = "{'Ignore': ['x'], 'SOURCE_ROOT': 'y', 'other': 1}\n"},
     };
     for (const auto& c : cases) {
         dir.write(".velloran.json", c.config);
         std::ostringstream console;
-        const ProjectInfo info(c.project_root, 3000, false, {}, {}, false, console);
+        const ProjectInfo info({.project_root = c.project_root}, console);
         EXPECT_EQ(info.project_root(), c.project_root) << c.name;
         EXPECT_EQ(info.source_root(), c.source_root) << c.name;
         EXPECT_EQ(info.ignore(), c.ignore) << c.name;
@@ -131,7 +196,7 @@ TEST(ProjectSettings, ConfiguredLimitIsConvertedToADouble) {
     for (const auto& c : cases) {
         dir.write(".velloran.json", std::string(R"({"lines_to_extract": )") + c.value + "}");
         std::ostringstream console;
-        const ProjectInfo info(root_of(dir), 3000, false, {}, {}, false, console);
+        const ProjectInfo info({.project_root = root_of(dir)}, console);
         EXPECT_EQ(console_form(info.lines_to_extract()), c.shown) << c.value;
     }
 }
@@ -141,8 +206,8 @@ TEST(ProjectSettings, EachSettingsObjectHasItsOwnIgnoreList) {
     first_dir.write(".velloran.json", R"({"ignore": ["build", "gen"]})");
     second_dir.write(".velloran.json", R"({"filters": [".c"]})");
     std::ostringstream console;
-    const ProjectInfo first(root_of(first_dir), 3000, false, {}, {}, false, console);
-    const ProjectInfo second(root_of(second_dir), 3000, false, {}, {}, false, console);
+    const ProjectInfo first({.project_root = root_of(first_dir)}, console);
+    const ProjectInfo second({.project_root = root_of(second_dir)}, console);
     EXPECT_THAT(first.ignore(),
                 ElementsAre(root_of(first_dir) + "/build", root_of(first_dir) + "/gen"));
     EXPECT_THAT(second.ignore(), IsEmpty());
@@ -154,10 +219,10 @@ TEST(ProjectSettings, OnlyTheProjectRootsConfigurationIsRead) {
     dir.write("p/sub/x.c", "");
     dir.write(".velloran.json", R"({"lines_to_extract": 2})");
     std::ostringstream console;
-    const ProjectInfo sub(dir.at("p/sub"), 3000, false, {}, {}, false, console);
+    const ProjectInfo sub({.project_root = dir.at("p/sub")}, console);
     EXPECT_EQ(sub.lines_to_extract(), 3000.0);
     dir.write("p/.velloran.json", R"({"source_root": "../src"})");
-    const ProjectInfo configured(dir.at("p"), 3000, false, {}, {}, false, console);
+    const ProjectInfo configured({.project_root = dir.at("p")}, console);
     EXPECT_EQ(configured.source_root(), dir.at("p") + "/../src");
     EXPECT_EQ(configured.lines_to_extract(), 3000.0);
 }
@@ -167,14 +232,14 @@ TEST(ProjectSettings, SymbolicLinksAtTheConfigurationPath) {
     dir.write("elsewhere.json", R"({"lines_to_extract": 7})");
     std::filesystem::create_symlink(dir.at("elsewhere.json"), dir.at(".velloran.json"));
     std::ostringstream console;
-    EXPECT_EQ(ProjectInfo(root_of(dir), 3000, false, {}, {}, false, console).lines_to_extract(),
+    EXPECT_EQ(ProjectInfo({.project_root = root_of(dir)}, console).lines_to_extract(),
               7.0);
     EXPECT_EQ(console.str(), "{'lines_to_extract': 7}\n");
 
     // A dangling link counts as no file at all.
     std::filesystem::remove(dir.at("elsewhere.json"));
     std::ostringstream silent;
-    EXPECT_EQ(ProjectInfo(root_of(dir), 3000, false, {}, {}, false, silent).lines_to_extract(),
+    EXPECT_EQ(ProjectInfo({.project_root = root_of(dir)}, silent).lines_to_extract(),
               3000.0);
     EXPECT_EQ(silent.str(), "");
 }
@@ -194,14 +259,14 @@ TEST(ProjectSettings, OutputFileBelongsToTheProjectRoot) {
     };
     for (const auto& c : cases) {
         std::ostringstream console;
-        const ProjectInfo info(c.project_root, 3000, false, {}, {}, false, console);
+        const ProjectInfo info({.project_root = c.project_root}, console);
         EXPECT_EQ(info.get_output_file_path(c.name), c.path) << c.project_root << " + " << c.name;
     }
     // A configured source folder does not move the output.
     const TempDir dir;
     dir.write(".velloran.json", R"({"source_root": "/data/src"})");
     std::ostringstream console;
-    const ProjectInfo info(root_of(dir), 3000, false, {}, {}, false, console);
+    const ProjectInfo info({.project_root = root_of(dir)}, console);
     EXPECT_EQ(info.get_output_file_path("code.docx"), root_of(dir) + "/code.docx");
 }
 
@@ -219,7 +284,8 @@ TEST(ProjectSettings, LimitIsMetByTheWholeCountAtOrAboveIt) {
     };
     for (const auto& c : cases) {
         std::ostringstream console;
-        ProjectInfo info("/nonexistent/velloran/p", c.limit, false, {}, {}, false, console);
+        ProjectInfo info({.project_root = "/nonexistent/velloran/p", .lines_to_extract = c.limit},
+                         console);
         info.lines_extracted = c.extracted;
         EXPECT_EQ(info.has_extracted_enough_lines(), c.enough)
             << console_form(c.limit) << " at " << c.extracted;

@@ -43,7 +43,7 @@ protected:
 TEST_F(ProjectRun, ExportsTheKeptLinesInDiscoveryOrderAndReports) {
     write("A.java", "class A {\n  // note\n\n  int x;\n}");
     write("sub/b.py", "# c\nx = 1\n");
-    Project project(root(), 3000, "code.docx", true, false, {}, {}, false, console_);
+    Project project({.project_root = root()}, console_);
     project.run();
 
     const std::string a = root() + "/A.java", b = root() + "/sub/b.py";
@@ -64,7 +64,7 @@ TEST_F(ProjectRun, ExportsTheKeptLinesInDiscoveryOrderAndReports) {
 TEST_F(ProjectRun, LimitMetAtTheLastKeptLineOfAFileOpensNoFurtherFile) {
     write("A.java", "a\nb\n\n// not counted\n");
     write("sub/bad.c", "\xFF\n");  // would fail the run if it were read
-    Project project(root(), 2, "code.docx", true, false, {}, {}, false, console_);
+    Project project({.project_root = root(), .lines_to_extract = 2}, console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), ElementsAre("a\n", "b"));
     EXPECT_EQ(project.info().lines_skipped_blank + project.info().lines_skipped_comments, 0);
@@ -74,7 +74,7 @@ TEST_F(ProjectRun, LimitMetAtTheLastKeptLineOfAFileOpensNoFurtherFile) {
 TEST_F(ProjectRun, UndecodableFileBeforeTheLimitFailsAndWritesNothing) {
     write("a.c", "ok\n\xC0\xAF\n");
     write("code.docx", "previous document");
-    Project project(root(), 3000, "code.docx", true, false, {}, {}, false, console_);
+    Project project({.project_root = root()}, console_);
     try {
         project.run();
         FAIL() << "the run did not fail";
@@ -92,8 +92,9 @@ TEST_F(ProjectRun, LimitsOfZeroOrLessExportOneLineAndEndAfterTheFirstFile) {
         dir.write("a.c", "1\n2\n");
         dir.write("sub/b.c", "3\n");
         std::ostringstream console;
-        Project project(dir.path(), limit, "code.docx", true, false, {}, {}, false, console);
-        project.run(false);
+        Project project({.project_root = dir.path(), .lines_to_extract = limit, .echo = false},
+                        console);
+        project.run();
         EXPECT_THAT(testing::code_runs(dir.at("code.docx")), ElementsAre("1")) << limit;
         EXPECT_EQ(console.str(), "") << limit;
     }
@@ -102,7 +103,7 @@ TEST_F(ProjectRun, LimitsOfZeroOrLessExportOneLineAndEndAfterTheFirstFile) {
 TEST_F(ProjectRun, LimitOfZeroWithAFirstFileWithoutKeptLinesExportsNothing) {
     write("A.java", "// only\n\n");
     write("sub/b.c", "3\n");
-    Project project(root(), 0, "code.docx", true, false, {}, {}, false, console_);
+    Project project({.project_root = root(), .lines_to_extract = 0}, console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), IsEmpty());
     EXPECT_EQ(project.info().lines_skipped_comments, 1);
@@ -115,18 +116,21 @@ TEST_F(ProjectRun, FractionalAndInfiniteLimits) {
     const struct {
         double limit;
         std::size_t runs;
-        const char* warning;  // empty when the limit is met
+        const char* warning = "";  // empty when the limit is met
     } cases[] = {
-        {2.5, 3, ""},
-        {std::numeric_limits<double>::infinity(), 4,
-         "Warning!! Not enough source code to extract inf lines!"},
-        {std::numeric_limits<double>::quiet_NaN(), 4,
-         "Warning!! Not enough source code to extract nan lines!"},
+        {.limit = 2.5, .runs = 3},
+        {.limit = std::numeric_limits<double>::infinity(),
+         .runs = 4,
+         .warning = "Warning!! Not enough source code to extract inf lines!"},
+        {.limit = std::numeric_limits<double>::quiet_NaN(),
+         .runs = 4,
+         .warning = "Warning!! Not enough source code to extract nan lines!"},
     };
     for (const auto& c : cases) {
         std::ostringstream console;
-        Project project(root(), c.limit, "code.docx", true, false, {}, {}, false, console);
-        project.run(false);
+        Project project({.project_root = root(), .lines_to_extract = c.limit, .echo = false},
+                        console);
+        project.run();
         EXPECT_EQ(testing::code_runs(root() + "/code.docx").size(), c.runs) << c.limit;
         EXPECT_EQ(console.str(), *c.warning ? std::string(c.warning) + "\n" : "") << c.limit;
     }
@@ -137,7 +141,7 @@ TEST_F(ProjectRun, ConfiguredLimitReplacesTheCallersAndIsPrintedFirst) {
     std::string body;
     for (int i = 0; i < 20; ++i) body += std::to_string(i) + ";\n";
     write("a.c", body);
-    Project project(root(), 3000, "code.docx", true, false, {}, {}, false, console_);
+    Project project({.project_root = root()}, console_);
     project.run();
     const auto lines = report();
     ASSERT_GE(lines.size(), 2u);
@@ -147,7 +151,12 @@ TEST_F(ProjectRun, ConfiguredLimitReplacesTheCallersAndIsPrintedFirst) {
 }
 
 TEST_F(ProjectRun, EmptyProjectSavesTheTemplateAndWarns) {
-    Project project(root(), 3000, "code.docx", true, true, "名称", "V1.0", true, console_);
+    Project project({.project_root = root(),
+                     .header = {.enabled_header = true,
+                                .software_name = "名称",
+                                .software_version = "V1.0",
+                                .enabled_page_number = true}},
+                    console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), IsEmpty());
     EXPECT_EQ(testing::header_text(root() + "/code.docx"), "名称 V1.0\t{PAGE}");
@@ -161,15 +170,20 @@ TEST_F(ProjectRun, EmptyProjectSavesTheTemplateAndWarns) {
 
 TEST_F(ProjectRun, PageNumberWithoutTheHeaderLeavesTheTemplateHeaderAlone) {
     write("a.c", "x\n");
-    Project project(root(), 3000, "code.docx", true, false, "name", "1.0", true, console_);
-    project.run(false);
+    Project project({.project_root = root(),
+                     .header = {.software_name = "name",
+                                .software_version = "1.0",
+                                .enabled_page_number = true},
+                     .echo = false},
+                    console_);
+    project.run();
     EXPECT_EQ(testing::header_text(root() + "/code.docx"), "");
 }
 
 TEST_F(ProjectRun, FilesWithoutAProcessorAddNothing) {
     write("Dockerfile.dev", "FROM x\n");
     write("sub/Dockerfile", "FROM y\n");
-    Project project(root(), 3000, "code.docx", true, false, {}, {}, false, console_);
+    Project project({.project_root = root()}, console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), ElementsAre("FROM y"));
     EXPECT_THAT(console_.str(), Not(HasSubstr("Dockerfile.dev")));
@@ -178,20 +192,21 @@ TEST_F(ProjectRun, FilesWithoutAProcessorAddNothing) {
 
 TEST_F(ProjectRun, MissingProjectFolderFailsAtTheSaveUnlessTheOutputIsAbsolute) {
     const std::string missing = root() + "/missing";
-    Project relative(missing, 3000, "code.docx", true, false, {}, {}, false, console_);
+    Project relative({.project_root = missing}, console_);
     EXPECT_THROW(relative.run(), std::runtime_error);
     EXPECT_EQ(console_.str(), "I'm going to extract 3000.0 lines from " + missing + ".\n");
 
     std::ostringstream console;
-    Project absolute(missing, 3000, root() + "/out.docx", true, false, {}, {}, false, console);
-    absolute.run(false);
+    Project absolute(
+        {.project_root = missing, .output_file = root() + "/out.docx", .echo = false}, console);
+    absolute.run();
     EXPECT_TRUE(fs::exists(root() + "/out.docx"));
     EXPECT_EQ(console.str(), "Warning!! Not enough source code to extract 3000.0 lines!\n");
 }
 
 TEST_F(ProjectRun, MissingOutputFolderFailsAndWritesNothing) {
     write("a.c", "x\n");
-    Project project(root(), 3000, "out/x.docx", true, false, {}, {}, false, console_);
+    Project project({.project_root = root(), .output_file = "out/x.docx"}, console_);
     try {
         project.run();
         FAIL() << "the run did not fail";
@@ -204,7 +219,13 @@ TEST_F(ProjectRun, MissingOutputFolderFailsAndWritesNothing) {
 
 TEST_F(ProjectRun, OutputOffCountsAndReportsButWritesNothing) {
     write("a.c", "1\n2\n");
-    Project project(root(), 3000, "code.docx", false, true, "n", "v", true, console_);
+    Project project({.project_root = root(),
+                     .output = false,
+                     .header = {.enabled_header = true,
+                                .software_name = "n",
+                                .software_version = "v",
+                                .enabled_page_number = true}},
+                    console_);
     EXPECT_FALSE(project.output_path());
     project.run();
     EXPECT_FALSE(fs::exists(root() + "/code.docx"));
@@ -214,8 +235,8 @@ TEST_F(ProjectRun, OutputOffCountsAndReportsButWritesNothing) {
 
 TEST_F(ProjectRun, EchoOffPrintsOnlyTheConfigurationAndTheWarning) {
     write(".velloran.json", R"({"ignore": []})");
-    Project project(root(), 3000, "code.docx", true, false, {}, {}, false, console_);
-    project.run(false);
+    Project project({.project_root = root(), .echo = false}, console_);
+    project.run();
     EXPECT_THAT(report(), ElementsAre("{'ignore': []}", "Paths to be ignored:  []",
                                       "Warning!! Not enough source code to extract 3000.0 lines!"));
 }
@@ -223,8 +244,8 @@ TEST_F(ProjectRun, EchoOffPrintsOnlyTheConfigurationAndTheWarning) {
 TEST_F(ProjectRun, ExistingDocumentIsReplacedWhole) {
     write("a.c", "new\n");
     write("code.docx", std::string(100000, 'x'));
-    Project project(root(), 3000, "code.docx", true, false, {}, {}, false, console_);
-    project.run(false);
+    Project project({.project_root = root(), .echo = false}, console_);
+    project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), ElementsAre("new"));
 }
 

@@ -1,0 +1,26 @@
+#include "extraction.hpp"
+
+#include <exception>
+#include <optional>
+
+#include "project.hpp"
+#include "whole_number.hpp"
+
+namespace velloran {
+
+ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limit,
+                                 std::ostream& console) {
+    const std::optional<double> limit = parse_whole_number(typed_limit.trimmed());
+    if (!limit) return {.status = ExtractionOutcome::Status::limit_not_whole_number};
+    settings.lines_to_extract = *limit;
+    try {
+        Project project(settings, console);
+        project.run();
+    } catch (const std::exception& failure) {
+        console.flush();
+        return {.status = ExtractionOutcome::Status::failed, .failure = failure.what()};
+    }
+    return {.status = ExtractionOutcome::Status::done};
+}
+
+}  // namespace velloran
