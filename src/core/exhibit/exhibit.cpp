@@ -41,8 +41,16 @@ Exhibit::Exhibit(ExhibitSettings settings, std::ostream& console)
     : settings_(std::move(settings)),
       console_(console),
       // No limit: the exhibit reads the whole program.
-      info_(settings_.project_root, std::numeric_limits<double>::infinity(), true,
-            settings_.software_name, settings_.software_version, true, console) {}
+      info_({.project_root = settings_.project_root,
+             .lines_to_extract = std::numeric_limits<double>::infinity(),
+             .output_file = settings_.output_file,
+             .output = settings_.output,
+             .header = {.enabled_header = true,
+                        .software_name = settings_.software_name,
+                        .software_version = settings_.software_version,
+                        .enabled_page_number = true},
+             .echo = true},
+            console) {}
 
 void Exhibit::run(bool echo) {
     if (echo) {
