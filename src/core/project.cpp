@@ -8,7 +8,11 @@
 namespace velloran {
 
 Project::Project(const RunSettings& settings, std::ostream& console)
-    : info_(settings, console), output_(settings.output), echo_(settings.echo), console_(console) {
+    : info_(settings, console),
+      output_(settings.output),
+      echo_(settings.echo),
+      console_(console),
+      warnings_(info_.warnings()) {
     if (output_) {
         output_path_ = info_.get_output_file_path(settings.output_file);
         output_file_ = docx::Document::open_template();
@@ -16,12 +20,15 @@ Project::Project(const RunSettings& settings, std::ostream& console)
 }
 
 void Project::run() {
+    info_.require_folders();
     if (echo_) {
         console_ << "I'm going to extract " << console_form(info_.lines_to_extract())
                  << " lines from " << info_.project_root() << ".\n";
     }
     info_.lines_extracted = 0;
-    files_ = ProjectProcessor(info_).process();
+    ProjectProcessor discovery(info_);
+    files_ = discovery.process();
+    std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
     const FileProcessor registry;
     for (FileInfo& file : files_) {
         extract_from(file, registry);

@@ -37,6 +37,10 @@ public:
 
     const ProjectInfo& info() const noexcept { return info_; }
     const std::vector<FileInfo>& files() const noexcept { return files_; }
+    // What the run found that the user should hear of, in plain words, one line each: keys
+    // and entries of the configuration file that do nothing, and source files of a kind no
+    // language reads. Known once discovery is done.
+    const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     // Empty when output is off.
     const std::optional<std::string>& output_path() const noexcept { return output_path_; }
 
@@ -48,6 +52,7 @@ private:
     bool echo_;
     std::ostream& console_;
     std::vector<FileInfo> files_;
+    std::vector<std::string> warnings_;
     std::optional<std::string> output_path_;
     std::optional<docx::Document> output_file_;
     std::optional<docx::Paragraph> paragraph_;

@@ -2,7 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <stdexcept>
 #include <optional>
 #include <utility>
 
@@ -11,6 +17,7 @@
 #include "config/configuration_error.hpp"
 #include "config/decimal_text.hpp"
 #include "discovery/path_join.hpp"
+#include "platform/system_error_text.hpp"
 
 namespace velloran {
 namespace {
@@ -29,6 +36,17 @@ std::optional<std::uint64_t> whole_lines_needed(double limit) noexcept {
     const double needed = std::ceil(limit);
     if (needed >= 0x1p64) return std::nullopt;
     return static_cast<std::uint64_t>(needed);
+}
+
+// Why `path` is no folder to walk, or none when it is one.
+std::optional<std::string> folder_fault(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? std::string("does not exist")
+                                                   : "cannot be reached: " + system_error_text(errno);
+    }
+    if (!S_ISDIR(status.st_mode)) return std::string("is not a folder");
+    return std::nullopt;
 }
 
 const Json* member(const Json& config, std::string_view key) {
@@ -53,6 +71,7 @@ std::string ProjectInfo::config_path() const {
 void ProjectInfo::parse_config(std::ostream& console) {
     if (const auto config = read_config_file(config_path())) {
         console << config_line(*config) << '\n' << std::flush;
+        warn_of_unknown_keys(*config);
         set_config_root(*config);
         set_config_ignore(*config, console);
         set_config_filters(*config);
@@ -69,6 +88,33 @@ void ProjectInfo::set_config_root(const Json& config_data) {
                                               "a text naming a folder", describe_value(*value));
     }
     source_root_ = path_join(project_root_, value->get_ref<const std::string&>());
+    source_root_configured_ = true;
+}
+
+void ProjectInfo::warn_of_unknown_keys(const Json& config_data) {
+    static constexpr std::array known{source_root_key, ignore_key, filters_key, limit_key};
+    for (const auto& [key, value] : config_data.items()) {
+        if (std::ranges::find(known, key) != known.end()) continue;
+        std::string warning = "\"";
+        warning.append(config_path())
+            .append("\": the key \"")
+            .append(key)
+            .append("\" is unknown and was ignored; the keys are \"source_root\", \"ignore\", "
+                    "\"filters\" and \"lines_to_extract\"");
+        warnings_.push_back(std::move(warning));
+    }
+}
+
+void ProjectInfo::require_folders() const {
+    // An empty project root is the current folder, which paths joined to it are relative to.
+    const std::string project = project_root_.empty() ? std::string(".") : project_root_;
+    if (const auto fault = folder_fault(project)) {
+        throw std::runtime_error("the project folder \"" + project_root_ + "\" " + *fault);
+    }
+    if (!source_root_configured_) return;
+    if (const auto fault = folder_fault(source_root_)) {
+        throw ConfigurationError::no_source_folder(config_path(), source_root_, *fault);
+    }
 }
 
 void ProjectInfo::set_config_ignore(const Json& config_data, std::ostream& console) {

@@ -48,6 +48,13 @@ public:
     bool has_extracted_enough_lines() const noexcept {
         return lines_needed_ && lines_extracted >= *lines_needed_;
     }
+    // Throws when the project folder, or the folder that "source_root" names, is missing or
+    // is no folder: a walk there would find nothing, and the run would report a shortfall
+    // as if the project held no code.
+    void require_folders() const;
+    // What the configuration file holds that no run uses, in plain words, one line each.
+    const std::vector<std::string>& warnings() const noexcept { return warnings_; }
+
     // The project root joined with `output_filename`; an absolute name stands alone.
     std::string get_output_file_path(std::string_view output_filename) const;
 
@@ -58,6 +65,7 @@ public:
 
 private:
     void parse_config(std::ostream& console);
+    void warn_of_unknown_keys(const nlohmann::ordered_json& config_data);
     void set_config_root(const nlohmann::ordered_json& config_data);
     void set_config_ignore(const nlohmann::ordered_json& config_data, std::ostream& console);
     void set_config_filters(const nlohmann::ordered_json& config_data);
@@ -73,6 +81,8 @@ private:
     std::string source_root_;
     std::vector<std::string> ignore_;
     std::vector<std::string> filters_;
+    bool source_root_configured_ = false;
+    std::vector<std::string> warnings_;
     HeaderSettings header_;
 };
 

@@ -1,5 +1,7 @@
 #include "project_processor.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -31,7 +33,7 @@ void ProjectProcessor::find_files() {
         const std::string directory = std::move(pending.back());
         pending.pop_back();
         const bool follow_link = std::exchange(is_source_root, false);
-        if (is_ignored(directory)) continue;
+        if (passes_over(directory)) continue;
         auto listing = DirectoryListing::open(directory, follow_link);
         if (!listing) continue;
 
@@ -47,9 +49,12 @@ void ProjectProcessor::find_files() {
             if (kind == Kind::special_file) continue;
 
             const auto [stem, extension] = split_file_name(entry->name);
-            if (!is_interested_file(stem, extension)) continue;
+            if (!is_interested_file(stem, extension)) {
+                count_if_unclaimed_source(directory, entry->name, extension);
+                continue;
+            }
             std::string path = path_join(directory, entry->name);
-            if (is_ignored(path)) continue;
+            if (passes_over(path)) continue;
             if (kind == Kind::symbolic_link) {
                 const Kind target = listing->target_kind_of(*entry);
                 if (target == Kind::directory || target == Kind::special_file) continue;
@@ -70,6 +75,38 @@ void ProjectProcessor::find_files() {
 }
 
 bool ProjectProcessor::is_ignored(std::string_view path) const { return ignore_.matches(path); }
+
+bool ProjectProcessor::passes_over(std::string_view path) {
+    const auto entry = ignore_.matching_entry(path);
+    if (entry) matched_ignore_entries_.insert(*entry);
+    return entry.has_value();
+}
+
+void ProjectProcessor::count_if_unclaimed_source(std::string_view directory,
+                                                 std::string_view name,
+                                                 std::string_view extension) {
+    const auto key = unclaimed_source_key(name, extension);
+    if (key && !passes_over(path_join(directory, name))) unclaimed_.count(*key);
+}
+
+std::vector<std::string> ProjectProcessor::warnings() const {
+    std::vector<std::string> lines;
+    const std::string config = path_join(project_.project_root(), ProjectInfo::config_file_name);
+    for (const std::string& filter : project_.filters()) {
+        if (file_processor_.has_interest(filter) && filter.starts_with('.')) continue;
+        lines.push_back("\"" + config + "\": the \"filters\" entry \"" + filter +
+                        "\" is no extension that a language here reads; it selects nothing");
+    }
+    for (const std::string& entry : project_.ignore()) {
+        if (matched_ignore_entries_.contains(entry)) continue;
+        struct stat status {};
+        if (::lstat(entry.c_str(), &status) == 0) continue;
+        lines.push_back("\"" + config + "\": the \"ignore\" entry \"" + entry +
+                        "\" matches no file or folder");
+    }
+    if (!unclaimed_.empty()) lines.push_back(unclaimed_.summary());
+    return lines;
+}
 
 bool ProjectProcessor::is_interested_file(std::string_view filename,
                                           std::string_view extension) const {

@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "file_info.hpp"
 #include "discovery/ignore_index.hpp"
+#include "discovery/unclaimed_sources.hpp"
 #include "processors/file_processor.hpp"
 
 namespace velloran {
@@ -52,9 +54,21 @@ public:
     // whatever the filter list says.
     bool is_interested_file(std::string_view filename, std::string_view extension) const;
 
+    // What the walk found that the user should hear of, in plain words, one line each: filter
+    // entries that no language claims, ignore entries that matched nothing, and files that
+    // look like source code of a kind no language reads.
+    std::vector<std::string> warnings() const;
+
 private:
+    // is_ignored, remembering which entry matched.
+    bool passes_over(std::string_view path);
+    void count_if_unclaimed_source(std::string_view directory, std::string_view name,
+                                   std::string_view extension);
+
     const ProjectInfo& project_;
     IgnoreIndex ignore_;
+    std::unordered_set<std::string_view> matched_ignore_entries_;
+    UnclaimedSources unclaimed_;
     std::vector<FileInfo> files_;
     FileProcessor file_processor_;
 };

@@ -13,14 +13,17 @@ ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limi
     const std::optional<double> limit = parse_whole_number(typed_limit.trimmed());
     if (!limit) return {.status = ExtractionOutcome::Status::limit_not_whole_number};
     settings.lines_to_extract = *limit;
+    std::optional<Project> project;
+    ExtractionOutcome outcome;
     try {
-        Project project(settings, console);
-        project.run();
+        project.emplace(settings, console);
+        project->run();
     } catch (const std::exception& failure) {
         console.flush();
-        return {.status = ExtractionOutcome::Status::failed, .failure = failure.what()};
+        outcome = {.status = ExtractionOutcome::Status::failed, .failure = failure.what()};
     }
-    return {.status = ExtractionOutcome::Status::done};
+    if (project) outcome.warnings = project->warnings();
+    return outcome;
 }
 
 }  // namespace velloran

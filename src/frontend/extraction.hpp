@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "run_settings.hpp"
 
@@ -22,6 +23,9 @@ struct ExtractionOutcome {
 
     Status status = Status::done;
     std::string failure{};
+    // What the run found that the user should hear of (Project::warnings), also when it
+    // failed after reading the configuration.
+    std::vector<std::string> warnings{};
 };
 
 // The run that both front ends start from what their user typed: reads `typed_limit`, with

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <iostream>
 #include <string>
 
 #include "extraction.hpp"
@@ -139,6 +140,9 @@ void MainWindow::_start_extract() {
         return;
     }
     const ExtractionOutcome outcome = run_extraction(settings, extract_lines);
+    for (const std::string& warning : outcome.warnings) {
+        std::cerr << "velloran: warning: " << warning << '\n';
+    }
     switch (outcome.status) {
     case ExtractionOutcome::Status::limit_not_whole_number:
         show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));

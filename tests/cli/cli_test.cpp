@@ -113,13 +113,11 @@ std::vector<Scenario> scenarios() {
         {.name = "missing project folder, relative output",
          .arguments = {"{root}/missing"},
          .exit_code = 1,
-         .out = {"I'm going to extract 3000.0 lines from {root}/missing."},
-         .err = "velloran-cli: error: cannot save \"{root}/missing/code.docx\": the folder "
-                "\"{root}/missing\" does not exist\n"},
+         .err = "velloran-cli: error: the project folder \"{root}/missing\" does not exist\n"},
         {.name = "missing project folder, absolute output",
          .arguments = {"{root}/missing", "-q", "-o", "{root}/abs.docx"},
-         .out = {shortfall_3000},
-         .document = "abs.docx"},
+         .exit_code = 1,
+         .err = "velloran-cli: error: the project folder \"{root}/missing\" does not exist\n"},
         {.name = "missing output folder",
          .files = {{"a.c", "x\n"}},
          .arguments = {"{root}", "-q", "-o", "out/x.docx"},
@@ -170,7 +168,7 @@ TEST(Cli, Scenarios) {
     }
 }
 
-TEST(Cli, HeaderOptionsTakeEffectOnlyWithHeader) {
+TEST(Cli, HeaderOptionsTurnTheHeaderOn) {
     const testing::TempDir dir;
     dir.write("a.c", "x\n");
     const std::string root = dir.path();
@@ -178,7 +176,7 @@ TEST(Cli, HeaderOptionsTakeEffectOnlyWithHeader) {
                        "--page-number"}, root).exit_code, 0);
     EXPECT_EQ(testing::header_text(dir.at("code.docx")), "代码工具 V2.1\t{PAGE}");
     ASSERT_EQ(run_cli({root, "-q", "--name", "n", "--page-number", "-o", "plain.docx"}, root).exit_code, 0);
-    EXPECT_EQ(testing::header_text(dir.at("plain.docx")), "");
+    EXPECT_EQ(testing::header_text(dir.at("plain.docx")), "n\t{PAGE}");
 }
 
 // 3000 lines that all end with a line end fill exactly 60 pages: the run drops the code

@@ -55,7 +55,7 @@ struct EntryCase {
     std::optional<std::size_t> entry;
 };
 
-class EntryFileTest : public testing::TestWithParam<EntryCase> {};
+class EntryFileTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryFileTest, IsFoundByNameNearestTheRoot) {
     EXPECT_EQ(find_entry_file(files_at("proj", GetParam().paths), "proj"), GetParam().entry);
@@ -63,7 +63,7 @@ TEST_P(EntryFileTest, IsFoundByNameNearestTheRoot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Projects, EntryFileTest,
-    testing::Values(
+    ::testing::Values(
         EntryCase{.name = "NoEntry", .paths = {"a.c", "lib/b.c"}, .entry = std::nullopt},
         EntryCase{.name = "MainAtTheRoot", .paths = {"a.c", "main.c"}, .entry = 1},
         EntryCase{.name = "NearestToTheRootWins",

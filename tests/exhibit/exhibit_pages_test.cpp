@@ -100,7 +100,7 @@ struct PagesCase {
     int pages;
 };
 
-class ExhibitPagesTest : public testing::TestWithParam<PagesCase> {};
+class ExhibitPagesTest : public ::testing::TestWithParam<PagesCase> {};
 
 TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
     const testing::TempDir dir;
@@ -145,7 +145,7 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ExhibitPagesTest,
-    testing::Values(PagesCase{.name = "LargeProgramGivesSixtyPages", .files = 30,
+    ::testing::Values(PagesCase{.name = "LargeProgramGivesSixtyPages", .files = 30,
                               .lines_per_file = 40, .pages = 60},
                     PagesCase{.name = "SmallProgramGivesAllItsPages", .files = 4,
                               .lines_per_file = 12, .pages = 2}),

@@ -24,7 +24,7 @@ struct LayoutCase {
     std::vector<std::string> printed;
 };
 
-class LineLayoutTest : public testing::TestWithParam<LayoutCase> {};
+class LineLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LineLayoutTest, GivesThePrintedLines) {
     EXPECT_THAT(lay_out(GetParam().line, GetParam().width),
@@ -35,7 +35,7 @@ const std::string ten = "0123456789";
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, LineLayoutTest,
-    testing::Values(
+    ::testing::Values(
         LayoutCase{.name = "Empty", .line = "", .width = 10, .printed = {""}},
         LayoutCase{.name = "AsciiShorter", .line = "int x;", .width = 10, .printed = {"int x;"}},
         LayoutCase{.name = "AsciiExactlyTheWidth", .line = ten, .width = 10, .printed = {ten}},

@@ -23,7 +23,7 @@ struct CutCase {
     bool is_cut;
 };
 
-class PageCutTest : public testing::TestWithParam<CutCase> {};
+class PageCutTest : public ::testing::TestWithParam<CutCase> {};
 
 // Printed lines are numbered from 1; each line's text is its number, so the exhibit's lines
 // show which program lines it holds.
@@ -47,7 +47,7 @@ TEST_P(PageCutTest, KeepsTheFirstAndLastHalves) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProgramSizes, PageCutTest,
-    testing::Values(CutCase{.name = "OneLine", .program_lines = 1, .exhibit_lines = 1,
+    ::testing::Values(CutCase{.name = "OneLine", .program_lines = 1, .exhibit_lines = 1,
                             .last_page_lines = 1, .is_cut = false},
                     CutCase{.name = "JustUnderSixtyPages", .program_lines = 2999,
                             .exhibit_lines = 2999, .last_page_lines = 49, .is_cut = false},

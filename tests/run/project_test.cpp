@@ -190,18 +190,44 @@ TEST_F(ProjectRun, FilesWithoutAProcessorAddNothing) {
     EXPECT_EQ(project.files().size(), 2u);
 }
 
-TEST_F(ProjectRun, MissingProjectFolderFailsAtTheSaveUnlessTheOutputIsAbsolute) {
-    const std::string missing = root() + "/missing";
-    Project relative({.project_root = missing}, console_);
-    EXPECT_THROW(relative.run(), std::runtime_error);
-    EXPECT_EQ(console_.str(), "I'm going to extract 3000.0 lines from " + missing + ".\n");
-
-    std::ostringstream console;
-    Project absolute(
-        {.project_root = missing, .output_file = root() + "/out.docx", .echo = false}, console);
-    absolute.run();
-    EXPECT_TRUE(fs::exists(root() + "/out.docx"));
-    EXPECT_EQ(console.str(), "Warning!! Not enough source code to extract 3000.0 lines!\n");
+// A walk of a folder that is not there would find nothing, and the run would write an empty
+// document and call it a shortfall; it fails instead, before the plan line and the document.
+TEST_F(ProjectRun, MissingOrFileSourceFolderFailsBeforeAnythingIsWritten) {
+    write("notes.txt", "x\n");
+    write("with-root/.velloran.json", R"({"source_root": "src"})");
+    write("root-is-file/.velloran.json", R"({"source_root": "src"})");
+    write("root-is-file/src", "x\n");
+    const struct {
+        const char* name;
+        std::string project;
+        std::string message;
+    } cases[] = {
+        {"project folder missing", root() + "/missing",
+         "the project folder \"" + root() + "/missing\" does not exist"},
+        {"project folder is a file", root() + "/notes.txt",
+         "the project folder \"" + root() + "/notes.txt\" is not a folder"},
+        {"source_root missing", root() + "/with-root",
+         "\"source_root\" of the configuration file \"" + root() +
+             "/with-root/.velloran.json\" names \"" + root() +
+             "/with-root/src\", which does not exist"},
+        {"source_root is a file", root() + "/root-is-file",
+         "\"source_root\" of the configuration file \"" + root() +
+             "/root-is-file/.velloran.json\" names \"" + root() +
+             "/root-is-file/src\", which is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream console;
+        Project project({.project_root = c.project, .output_file = root() + "/out.docx"}, console);
+        try {
+            project.run();
+            ADD_FAILURE() << "the run did not fail";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_THAT(console.str(), Not(HasSubstr("I'm going to extract")));
+        EXPECT_FALSE(fs::exists(root() + "/out.docx"));
+    }
 }
 
 TEST_F(ProjectRun, MissingOutputFolderFailsAndWritesNothing) {

@@ -16,6 +16,13 @@ std::string file(const std::string& path) { return "configuration file \"" + pat
 ConfigurationError::ConfigurationError(std::string path, const std::string& message)
     : std::runtime_error(message), path_(std::move(path)) {}
 
+ConfigurationError ConfigurationError::no_source_folder(const std::string& path,
+                                                        const std::string& folder,
+                                                        std::string_view fault) {
+    return {path, "\"source_root\" of the configuration file \"" + path + "\" names \"" + folder +
+                      "\", which " + std::string(fault)};
+}
+
 ConfigurationError ConfigurationError::cannot_read(const std::string& path,
                                                    std::string_view reason) {
     return {path, "cannot read " + file(path) + ": " + std::string(reason)};

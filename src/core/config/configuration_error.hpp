@@ -30,6 +30,10 @@ public:
                                           std::size_t number, std::string_view expected,
                                           std::string_view what);
 
+    // "source_root" names `folder`, which `fault` ("does not exist", "is not a folder").
+    static ConfigurationError no_source_folder(const std::string& path, const std::string& folder,
+                                               std::string_view fault);
+
     const std::string& path() const noexcept { return path_; }
 
 private:

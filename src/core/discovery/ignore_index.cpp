@@ -11,12 +11,14 @@ IgnoreIndex::IgnoreIndex(const std::vector<std::string>& entries)
     lengths_.erase(std::unique(lengths_.begin(), lengths_.end()), lengths_.end());
 }
 
-bool IgnoreIndex::matches(std::string_view path) const {
+std::optional<std::string_view> IgnoreIndex::matching_entry(std::string_view path) const {
     for (const std::size_t length : lengths_) {
-        if (length > path.size()) return false;
-        if (entries_.contains(path.substr(0, length))) return true;
+        if (length > path.size()) return std::nullopt;
+        if (const auto found = entries_.find(path.substr(0, length)); found != entries_.end()) {
+            return *found;
+        }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace velloran

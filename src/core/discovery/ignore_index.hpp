@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -18,7 +19,9 @@ public:
     explicit IgnoreIndex(const std::vector<std::string>& entries);
 
     // True when `path` begins with an entry: a plain, case-sensitive text prefix.
-    bool matches(std::string_view path) const;
+    bool matches(std::string_view path) const { return matching_entry(path).has_value(); }
+    // The shortest entry that `path` begins with, or none.
+    std::optional<std::string_view> matching_entry(std::string_view path) const;
 
 private:
     std::unordered_set<std::string_view> entries_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -49,15 +50,19 @@ Exhibit::Exhibit(ExhibitSettings settings, std::ostream& console)
                         .software_name = settings_.software_name,
                         .software_version = settings_.software_version,
                         .enabled_page_number = true},
-             .echo = true},
-            console) {}
+             .echo = settings_.echo},
+            console),
+      warnings_(info_.warnings()) {}
 
-void Exhibit::run(bool echo) {
-    if (echo) {
+void Exhibit::run() {
+    info_.require_folders();
+    if (settings_.echo) {
         console_ << "I'm going to make the registration exhibit of " << info_.project_root()
                  << ".\n";
     }
-    files_ = ProjectProcessor(info_).process();
+    ProjectProcessor discovery(info_);
+    files_ = discovery.process();
+    std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
     order_files();
     read_program();
     if (size_.lines() == 0) {
@@ -65,7 +70,7 @@ void Exhibit::run(bool echo) {
     }
     lines_ = cut_.take();
     if (settings_.output) write_outputs();
-    if (echo) print_exhibit_report(*this, console_);
+    if (settings_.echo) print_exhibit_report(*this, console_);
     console_.flush();
 }
 

@@ -35,10 +35,11 @@ public:
 
     explicit Exhibit(ExhibitSettings settings, std::ostream& console = std::cout);
 
-    // `echo` decides whether the plan line and the report are printed.
-    void run(bool echo = true);
+    void run();
 
     const ProjectInfo& info() const noexcept { return info_; }
+    // What the run found that the user should hear of, as Project::warnings.
+    const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     const std::vector<FileInfo>& files() const noexcept { return files_; }
     const ProgramSize& program_size() const noexcept { return size_; }
     // The pages' lines, once the run has read the program.
@@ -73,6 +74,7 @@ private:
     ProgramSize size_;
     std::uint64_t whitespace_lines_ = 0;
     ExhibitLines lines_;
+    std::vector<std::string> warnings_;
 };
 
 }  // namespace velloran::exhibit

@@ -18,6 +18,8 @@ struct ExhibitSettings {
     // The file that goes first, relative to the project directory; when empty the program's
     // entry file goes first if one is recognised.
     std::string first_file;
+    // Whether the plan line and the report are printed.
+    bool echo = true;
 };
 
 }  // namespace velloran::exhibit

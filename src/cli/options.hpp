@@ -1,0 +1,39 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+
+namespace velloran::cli {
+
+// What the command line asked for.
+struct Options {
+    std::string project_dir;
+    std::string lines = "3000";
+    std::string output = "code.docx";
+    bool header = false;
+    std::string name;
+    std::string software_version;
+    bool page_number = false;
+    bool dry_run = false;
+    bool quiet = false;
+    bool exhibit = false;
+    std::string map_file;
+    std::string first_file;
+
+    // Something to show in a header: a name, a version or page numbers.
+    bool has_header_content() const;
+    // A name, a version or page numbers ask for the header by themselves.
+    bool wants_header() const { return header || has_header_content(); }
+};
+
+// Declares the options on `app`, to be parsed into `options`.
+void describe(CLI::App& app, Options& options);
+
+// Why the parsed options make no sense together, as one line for the usage error; none when
+// they do. Catches what CLI11 cannot express: values that are blank, a limit below one, a
+// header with nothing in it.
+std::optional<std::string> usage_problem(const Options& options);
+
+}  // namespace velloran::cli
