@@ -3,9 +3,11 @@
 // write). Reports lines per second, the ratio, and the peak memory per line of each.
 //
 // Then the two ways the code paragraph can hold its runs until the save, at the default
-// run's 3 000 lines and at 200 000: as XML text beside the tree (the library's way) and as
-// plain pugixml nodes in the tree (bench/tree_runs.cpp).
+// run's 3 000 lines and at 200 000: as XML text beside the tree (CodeParagraph, the
+// library's way) and as plain pugixml nodes in the tree (bench/tree_runs.cpp). The ratio of
+// their times decides which the library uses; bench/README.md keeps the figures.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -67,8 +69,14 @@ long status_kib(const char* field) {
     return 0;
 }
 
-// Lets VmHWM, the peak resident size, start again from the current size.
-void reset_peak_memory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// Starts an iteration as a new process would: the memory that earlier iterations freed goes
+// back to the system, so that each iteration pays for its page faults (otherwise whether
+// malloc kept that memory makes the time vary by half), and VmHWM, the peak resident size,
+// starts again from the current size.
+void start_afresh() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Runs the baseline script; returns its wall time in seconds and its peak resident size.
 std::pair<double, long> run_baseline(int count, const std::string& output) {
@@ -119,8 +127,10 @@ void append_and_save(benchmark::State& state, std::size_t count, const char* out
     const std::string template_path = velloran::data_folder() / "template.docx";
     long peak_kib = 0;
     for (auto _ : state) {
-        reset_peak_memory();
+        state.PauseTiming();
+        start_afresh();
         const long before_kib = status_kib("VmRSS:");
+        state.ResumeTiming();
         auto doc = velloran::docx::Document::open(template_path);
         auto paragraph = doc.first_paragraph();
         for (std::size_t i = 0; i < count; ++i) append(paragraph, lines[i]);

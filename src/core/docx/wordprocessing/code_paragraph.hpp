@@ -13,7 +13,7 @@ class Package;
 
 // The paragraph the code lines go to, the body's first w:p. A large extraction gives it a
 // million runs; they are held as XML text beside the tree rather than as nodes in it (a
-// third of the time and a sixth of the memory, see bench/README.md) and are written after
+// third of the time and a seventh of the memory, see bench/README.md) and are written after
 // the paragraph's children when the package is written. The last run is held as its text
 // until another run follows it, so that its final line break can still be dropped.
 //
