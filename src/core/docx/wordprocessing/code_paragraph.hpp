@@ -28,7 +28,7 @@ public:
     pugi::xml_node node() const noexcept { return paragraph_; }
     bool holds_runs() const noexcept { return last_run_.has_value(); }
 
-    // Holds one more run holding `text` by the run rule (see append_run_xml). Throws
+    // Holds one more run, made of `text` by the run rule (see append_run_xml). Throws
     // DocxError when `text` is not valid UTF-8, and then holds nothing new.
     void append_run(std::string_view text);
     // Removes the line break that ends the last held run, if it ends with one.
@@ -38,7 +38,9 @@ public:
     void move_runs_into_tree();
 
     // `package`, in whose part `part` the paragraph stands, as the bytes of a zip archive,
-    // with the held runs after the paragraph's children. The runs stay held.
+    // with the held runs after the paragraph's children. The runs stay held. A processing
+    // instruction stands after those children during the call, to find their place in the
+    // part's text; the tree is as it was when the call returns.
     std::string write(const Package& package, std::string_view part) const;
 
 private:
