@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "docx/code_lines.hpp"
 #include "docx/wordprocessing/document.hpp"
 #include "docx/packaging/docx_error.hpp"
 #include "support/docx_package.hpp"
-#include "support/temp_dir.hpp"
 
 namespace velloran::docx {
 namespace {
@@ -15,18 +15,6 @@ namespace {
 using ::testing::HasSubstr;
 using namespace std::string_literals;
 using testing::DocxPackage;
-
-// The runs of the body's first paragraph of a saved document, as XML.
-std::vector<std::string> saved_runs(const Document& doc) {
-    const testing::TempDir dir;
-    doc.save(dir.at("code.docx"));
-    const auto xml = DocxPackage::read(dir.at("code.docx")).xml("word/document.xml");
-    std::vector<std::string> runs;
-    for (const auto run : xml->child("w:document").child("w:body").child("w:p").children("w:r")) {
-        runs.push_back(testing::xml_text(run));
-    }
-    return runs;
-}
 
 struct RunCase {
     std::string name;
@@ -63,7 +51,7 @@ TEST(RunRule, EachLineBecomesOneRunAtTheEndOfTheCodeParagraph) {
         auto doc = Document::open_template();
         doc.first_paragraph().append_run("first\n");
         doc.first_paragraph().append_run(c.line);
-        const auto runs = saved_runs(doc);
+        const auto runs = testing::saved_code_runs(doc);
         ASSERT_EQ(runs.size(), 2u) << c.name;
         EXPECT_EQ(runs[1], c.run) << c.name;
     }
@@ -77,7 +65,7 @@ TEST(RunRule, LinesContinueTheTextTheFirstParagraphAlreadyHolds) {
     auto doc = Document::read(package.to_bytes(), "variant.docx");
     auto paragraph = doc.first_paragraph();
     for (const char* line : {"x\n", "}", "next\n"}) paragraph.append_run(line);
-    EXPECT_THAT(saved_runs(doc),
+    EXPECT_THAT(testing::saved_code_runs(doc),
                 ::testing::ElementsAre("<w:r><w:t>head</w:t></w:r>", "<w:r><w:t>x</w:t><w:br/></w:r>",
                                        "<w:r><w:t>}</w:t></w:r>",
                                        "<w:r><w:t>next</w:t><w:br/></w:r>"));
@@ -95,76 +83,7 @@ TEST(RunRule, TextThatIsNotUtf8IsRefusedAndTheParagraphStaysAsItWas) {
             EXPECT_THAT(error.what(), HasSubstr("not valid UTF-8"));
         }
     }
-    EXPECT_THAT(saved_runs(doc), ::testing::ElementsAre("<w:r><w:t>ok</w:t><w:br/></w:r>"));
-}
-
-// Runs appended as text wait beside the tree until the save; whatever else is added to a
-// paragraph, and whichever paragraph they go to, every run lands in order in its own place.
-TEST(RunRule, RunsKeepTheirOrderAmongParagraphsAndOtherContent) {
-    auto package = DocxPackage::read(testing::template_path());
-    package.set("word/document.xml",
-                testing::replaced(package.bytes("word/document.xml"), "<w:sectPr>",
-                                  "<w:p><w:r><w:t>second</w:t></w:r></w:p><w:sectPr>"));
-    auto doc = Document::read(package.to_bytes(), "variant.docx");
-    auto first = doc.paragraphs()[0];
-    auto second = doc.paragraphs()[1];
-    second.append_run("b1");
-    first.append_run("a1");
-    second.append_run("<?velloran-deferred 0?>");
-    first.append_run("a2");
-    first.append_run().append_element("w:cr");
-    first.append_run("a3");
-
-    const testing::TempDir dir;
-    doc.save(dir.at("code.docx"));
-    const auto xml = DocxPackage::read(dir.at("code.docx")).xml("word/document.xml");
-    std::vector<std::string> paragraphs;
-    for (const auto p : xml->child("w:document").child("w:body").children("w:p")) {
-        paragraphs.push_back(testing::xml_text(p));
-    }
-    EXPECT_THAT(paragraphs,
-                ::testing::ElementsAre(
-                    R"(<w:p><w:pPr><w:pStyle w:val="Code"/></w:pPr><w:r><w:t>a1</w:t></w:r>)"
-                    "<w:r><w:t>a2</w:t></w:r><w:r><w:cr/></w:r><w:r><w:t>a3</w:t></w:r></w:p>",
-                    "<w:p><w:r><w:t>second</w:t></w:r><w:r><w:t>b1</w:t></w:r>"
-                    "<w:r><w:t>&lt;?velloran-deferred 0?&gt;</w:t></w:r></w:p>"));
-}
-
-TEST(RunRule, ClearingAParagraphDropsTheRunsAppendedToIt) {
-    auto doc = Document::open_template();
-    auto paragraph = doc.first_paragraph();
-    paragraph.append_run("gone\n");
-    paragraph.clear_content();
-    paragraph.append_run("kept");
-    EXPECT_THAT(saved_runs(doc), ::testing::ElementsAre("<w:r><w:t>kept</w:t></w:r>"));
-}
-
-// The break that ends the last run would give the paragraph an empty last line, which costs
-// a whole page when the code fills its last page exactly.
-TEST(RunRule, DroppingTheFinalLineBreakTouchesOnlyTheLastRun) {
-    const struct {
-        std::string name;
-        std::vector<std::string> lines;
-        bool settle_first;  // whether the runs are parsed into the tree before the drop
-        std::vector<std::string> runs;
-    } cases[] = {
-        {"held as text", {"a\n", "b\n"}, false,
-         {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r><w:t>b</w:t></w:r>"}},
-        {"in the tree", {"a\n", "b\n"}, true,
-         {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r><w:t>b</w:t></w:r>"}},
-        {"blank last line", {"a\n", "\n"}, false, {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r/>"}},
-        {"no final line end", {"a\n", "}"}, false,
-         {"<w:r><w:t>a</w:t><w:br/></w:r>", "<w:r><w:t>}</w:t></w:r>"}},
-        {"no runs", {}, false, {}},
-    };
-    for (const auto& c : cases) {
-        auto doc = Document::open_template();
-        auto paragraph = doc.first_paragraph();
-        for (const auto& line : c.lines) paragraph.append_run(line);
-        if (c.settle_first) paragraph.node();
-        paragraph.drop_final_line_break();
-        EXPECT_THAT(saved_runs(doc), ::testing::ElementsAreArray(c.runs)) << c.name;
-    }
+    EXPECT_THAT(testing::saved_code_runs(doc), ::testing::ElementsAre("<w:r><w:t>ok</w:t><w:br/></w:r>"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "docx/packaging/package.hpp"
 
-#include <deque>
 #include <utility>
 
 #include "docx/packaging/docx_error.hpp"
@@ -26,6 +25,10 @@ public:
 private:
     std::string& out_;
 };
+
+[[noreturn]] void throw_missing_part(const std::string& origin, std::string_view name) {
+    throw DocxError("\"" + origin + "\": the package has no part \"" + std::string(name) + "\"");
+}
 
 std::string serialise(const pugi::xml_document& xml) {
     std::string out;
@@ -87,9 +90,7 @@ bool Package::has_part(std::string_view name) const { return find(name) != nullp
 
 Package::Part& Package::parsed(std::string_view name) {
     Part* part = find(name);
-    if (part == nullptr) {
-        throw DocxError("\"" + origin_ + "\": the package has no part \"" + std::string(name) + "\"");
-    }
+    if (part == nullptr) throw_missing_part(origin_, name);
     if (!part->xml) {
         auto xml = std::make_unique<pugi::xml_document>();
         const auto parsed =
@@ -150,17 +151,31 @@ Relationships Package::edit_relationships(std::string_view source_part) {
     return Relationships(edit_xml(name).child("Relationships"), std::string(source_part));
 }
 
-std::string Package::write() const {
+std::string Package::part_text(std::string_view name) const {
+    const Part* part = find(name);
+    if (part == nullptr) throw_missing_part(origin_, name);
+    return part->edited ? serialise(*part->xml) : part->bytes;
+}
+
+std::string Package::write() const { return write_parts(nullptr, {}); }
+
+std::string Package::write(std::string_view name,
+                           const std::vector<std::string_view>& fragments) const {
+    const Part* replaced = find(name);
+    if (replaced == nullptr) throw_missing_part(origin_, name);
+    return write_parts(replaced, fragments);
+}
+
+std::string Package::write_parts(const Part* replaced,
+                                 const std::vector<std::string_view>& fragments) const {
     ZipArchive zip = ZipArchive::create();
-    std::deque<std::string> serialised_parts;  // alive until the archive is finished
     for (const auto& part : parts_) {
-        if (!part.edited) {
-            zip.add(part.name, part.bytes);
-        } else if (deferred_.holds_text_for(*part.xml)) {
-            const auto& serialised = serialised_parts.emplace_back(serialise(*part.xml));
-            zip.add(part.name, deferred_.fragments(*part.xml, serialised));
-        } else {
+        if (&part == replaced) {
+            zip.add(part.name, fragments);
+        } else if (part.edited) {
             zip.add(part.name, serialise(*part.xml));
+        } else {
+            zip.add(part.name, part.bytes);
         }
     }
     return zip.finish();

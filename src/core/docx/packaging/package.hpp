@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "docx/packaging/content_types.hpp"
-#include "docx/packaging/deferred_xml.hpp"
 #include "docx/packaging/relationships.hpp"
 
 namespace velloran::docx {
@@ -49,11 +48,15 @@ public:
     // As above, for adding to; the .rels part is made when it is missing.
     Relationships edit_relationships(std::string_view source_part);
 
-    // XML text held outside the trees of edited parts, written in its place.
-    DeferredXml& deferred_xml() noexcept { return deferred_; }
+    // The text of the part `name` as write() puts it into the archive: the bytes read, or
+    // the edited tree serialised. Throws DocxError when the part is missing.
+    std::string part_text(std::string_view name) const;
 
     // The whole package as the bytes of a zip archive.
     std::string write() const;
+    // As write(), with the part `name` written as the consecutive `fragments` in place of its
+    // own content: the way to write text that was never parsed into the part's tree.
+    std::string write(std::string_view name, const std::vector<std::string_view>& fragments) const;
 
 private:
     struct Part;
@@ -61,10 +64,10 @@ private:
     Part* find(std::string_view name);
     const Part* find(std::string_view name) const;
     Part& parsed(std::string_view name);
+    std::string write_parts(const Part* replaced, const std::vector<std::string_view>& fragments) const;
 
     std::vector<Part> parts_;
     std::string origin_;
-    DeferredXml deferred_;
 };
 
 }  // namespace velloran::docx

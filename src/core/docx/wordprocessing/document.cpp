@@ -43,7 +43,11 @@ pugi::xml_node first_section_in(pugi::xml_node container) {
 }  // namespace
 
 Document::Document(std::unique_ptr<Package> package, std::string main_part, pugi::xml_node body)
-    : package_(std::move(package)), main_part_(std::move(main_part)), body_(body) {}
+    : package_(std::move(package)), main_part_(std::move(main_part)), body_(body) {
+    if (const auto paragraph = body_.child("w:p")) {
+        code_paragraph_ = std::make_unique<CodeParagraph>(paragraph);
+    }
+}
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 Document::~Document() = default;
@@ -81,16 +85,20 @@ Document Document::read(std::string bytes, std::string origin) {
 
 std::vector<Paragraph> Document::paragraphs() const {
     std::vector<Paragraph> found;
-    for (const auto paragraph : body_.children("w:p")) found.emplace_back(paragraph, *package_);
+    if (!code_paragraph_) return found;
+    found.emplace_back(*code_paragraph_);
+    for (auto paragraph = code_paragraph_->node().next_sibling("w:p"); paragraph;
+         paragraph = paragraph.next_sibling("w:p")) {
+        found.emplace_back(paragraph);
+    }
     return found;
 }
 
 Paragraph Document::first_paragraph() const {
-    const auto paragraph = body_.child("w:p");
-    if (!paragraph) {
+    if (!code_paragraph_) {
         throw DocxError("document from \"" + origin() + "\": its body holds no paragraph");
     }
-    return Paragraph(paragraph, *package_);
+    return Paragraph(*code_paragraph_);
 }
 
 Section Document::first_section() {
@@ -102,7 +110,8 @@ Section Document::first_section() {
 }
 
 void Document::save(const std::filesystem::path& path) const {
-    AtomicFile::replace(path, package_->write());
+    AtomicFile::replace(path, code_paragraph_ ? code_paragraph_->write(*package_, main_part_)
+                                              : package_->write());
 }
 
 const std::string& Document::origin() const { return package_->origin(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "docx/wordprocessing/code_paragraph.hpp"
 #include "docx/wordprocessing/paragraph.hpp"
 #include "docx/wordprocessing/section.hpp"
 
@@ -16,8 +17,9 @@ class Package;
 
 // A WordprocessingML document held in memory, read whole from a .docx and written whole
 // to one. Only the main part (and a header that is asked for) is ever parsed and written
-// anew; every other part of the package leaves as it came in. Move-only; paragraph,
-// section and header handles stay valid when the document is moved.
+// anew; every other part of the package leaves as it came in. The body's first paragraph
+// is the code paragraph, whose runs wait as text until the save (see CodeParagraph).
+// Move-only; paragraph, section and header handles stay valid when the document is moved.
 class Document {
 public:
     // The built-in template, template.docx in the program's data folder.
@@ -36,7 +38,7 @@ public:
     // The paragraphs that are direct children of w:body, in document order; paragraphs in
     // tables, text boxes or content controls are not among them.
     std::vector<Paragraph> paragraphs() const;
-    // The first of them; throws DocxError when the body holds none.
+    // The first of them, the code paragraph; throws DocxError when the body holds none.
     Paragraph first_paragraph() const;
     // The first w:sectPr in document order; throws DocxError when there is none.
     Section first_section();
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<Package> package_;
     std::string main_part_;
     pugi::xml_node body_;
+    std::unique_ptr<CodeParagraph> code_paragraph_;  // none when the body holds no paragraph
 };
 
 }  // namespace velloran::docx

@@ -12,7 +12,7 @@ Header::Header(pugi::xml_node header, std::string part, Package& package)
 
 std::vector<Paragraph> Header::paragraphs() const {
     std::vector<Paragraph> found;
-    for (const auto paragraph : header_.children("w:p")) found.emplace_back(paragraph, *package_);
+    for (const auto paragraph : header_.children("w:p")) found.emplace_back(paragraph);
     return found;
 }
 
@@ -22,7 +22,7 @@ Paragraph Header::first_paragraph() const {
         throw DocxError("document from \"" + package_->origin() + "\": its header \"" + part_ +
                         "\" holds no paragraph");
     }
-    return Paragraph(paragraph, *package_);
+    return Paragraph(paragraph);
 }
 
 }  // namespace velloran::docx

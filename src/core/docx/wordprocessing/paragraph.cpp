@@ -2,23 +2,34 @@
 
 #include <string>
 
-#include "docx/packaging/package.hpp"
+#include "docx/wordprocessing/code_paragraph.hpp"
 #include "docx/wordprocessing/run_xml.hpp"
 #include "docx/wordprocessing/schema_order.hpp"
+#include "docx/wordprocessing/xml_text.hpp"
 
 namespace velloran::docx {
 
+Paragraph::Paragraph(CodeParagraph& code) : paragraph_(code.node()), code_(&code) {}
+
 void Paragraph::append_run(std::string_view text) {
-    append_run_xml(package_->deferred_xml().block_for(paragraph_), text);
+    if (code_ != nullptr) {
+        code_->append_run(text);
+        return;
+    }
+    std::string scratch;
+    std::string xml;
+    append_run_xml(xml, xml_safe_text(text, scratch));
+    append_runs_to_tree(paragraph_, xml);
+}
+
+Run Paragraph::append_run() {
+    if (code_ != nullptr) code_->move_runs_into_tree();
+    return Run(paragraph_.append_child("w:r"));
 }
 
 void Paragraph::drop_final_line_break() {
-    // Runs held as text are not parsed for this: a million of them would double the save.
-    constexpr std::string_view break_then_run_end = "<w:br/></w:r>";
-    if (std::string* text = package_->deferred_xml().last_text(paragraph_)) {
-        if (text->ends_with(break_then_run_end)) {
-            text->erase(text->size() - break_then_run_end.size(), std::string_view("<w:br/>").size());
-        }
+    if (code_ != nullptr && code_->holds_runs()) {
+        code_->drop_final_line_break();
         return;
     }
     auto last_run = paragraph_.last_child();
@@ -29,15 +40,8 @@ void Paragraph::drop_final_line_break() {
     }
 }
 
-Run Paragraph::append_run() { return Run(node().append_child("w:r")); }
-
-pugi::xml_node Paragraph::node() const {
-    package_->deferred_xml().settle(paragraph_);
-    return paragraph_;
-}
-
 void Paragraph::clear_content() {
-    package_->deferred_xml().discard(paragraph_);
+    if (code_ != nullptr) code_->discard_runs();
     for (auto child = paragraph_.first_child(); child;) {
         const auto next = child.next_sibling();
         if (std::string_view(child.name()) != "w:pPr") paragraph_.remove_child(child);
@@ -46,9 +50,8 @@ void Paragraph::clear_content() {
 }
 
 pugi::xml_node Paragraph::properties() {
-    auto paragraph = node();
-    if (auto existing = paragraph.child("w:pPr")) return existing;
-    return paragraph.prepend_child("w:pPr");
+    if (auto existing = paragraph_.child("w:pPr")) return existing;
+    return paragraph_.prepend_child("w:pPr");
 }
 
 void Paragraph::add_tab_stop(std::string_view alignment, long long position) {

@@ -1,6 +1,6 @@
 #include "docx/wordprocessing/run_xml.hpp"
 
-#include "docx/wordprocessing/xml_text.hpp"
+#include "docx/packaging/docx_error.hpp"
 
 namespace velloran::docx {
 namespace {
@@ -29,19 +29,28 @@ void append_stretch(std::string& out, std::string_view stretch) {
 }  // namespace
 
 void append_run_xml(std::string& out, std::string_view text) {
-    std::string scratch;
-    const std::string_view safe = xml_safe_text(text, scratch);
     out.append("<w:r>");
     std::size_t stretch_start = 0;
-    for (std::size_t i = 0; i < safe.size(); ++i) {
-        const char c = safe[i];
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c != '\t' && c != '\n' && c != '\r') continue;
-        append_stretch(out, safe.substr(stretch_start, i - stretch_start));
+        append_stretch(out, text.substr(stretch_start, i - stretch_start));
         out.append(c == '\t' ? "<w:tab/>" : "<w:br/>");
         stretch_start = i + 1;
     }
-    append_stretch(out, safe.substr(stretch_start));
+    append_stretch(out, text.substr(stretch_start));
     out.append("</w:r>");
+}
+
+void append_runs_to_tree(pugi::xml_node paragraph, std::string_view runs_xml) {
+    // A w:t that holds only blanks keeps them.
+    const auto parsed = paragraph.append_buffer(runs_xml.data(), runs_xml.size(),
+                                                pugi::parse_default | pugi::parse_ws_pcdata_single,
+                                                pugi::encoding_utf8);
+    if (!parsed) {
+        throw DocxError(std::string("internal error: written runs do not parse: ") +
+                        parsed.description());
+    }
 }
 
 }  // namespace velloran::docx
