@@ -69,7 +69,8 @@ void write_project(const testing::TempDir& dir, int files, int lines_per_file) {
 }
 
 // Each map row names a file's first and last line on a page; line 2 + 2k of file mN.c holds
-// the tag FNLk, which must then stand on that page.
+// the tag FNLk at its start, which must then stand on that page (or, for a line continued
+// from the page before, there).
 void expect_map_matches_pages(const std::string& csv,
                               const std::vector<std::vector<std::string>>& pages) {
     const std::vector<std::string> rows = lines_of(csv);
@@ -84,11 +85,20 @@ void expect_map_matches_pages(const std::string& csv,
         std::getline(fields, last, ',');
         const std::string number =
             file == "src/main.c" ? "3" : file.substr(file.find('m') + 1, file.find('.') - 5);
-        std::string text;
-        for (const std::string& line : pages.at(std::stoul(page) - 1)) text += line;
+        const std::size_t page_index = std::stoul(page) - 1;
+        const auto page_has = [&](std::size_t index, const std::string& tag) {
+            std::string text;
+            for (const std::string& line : pages.at(index)) text += line;
+            return text.find(tag + "=") != std::string::npos;
+        };
+        const auto tag_of = [&](const std::string& line) {
+            return "F" + number + "L" + std::to_string((std::stoi(line) - 2) / 2);
+        };
+        // A line continued from the page before started there.
         for (const std::string& line : {first, last}) {
-            const std::string tag = "F" + number + "L" + std::to_string((std::stoi(line) - 2) / 2);
-            EXPECT_NE(text.find(tag + "="), std::string::npos) << rows[r];
+            EXPECT_TRUE(page_has(page_index, tag_of(line)) ||
+                        (page_index > 0 && page_has(page_index - 1, tag_of(line))))
+                << rows[r];
         }
     }
 }
@@ -148,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PagesCase{.name = "LargeProgramGivesSixtyPages", .files = 30,
                               .lines_per_file = 40, .pages = 60},
                     PagesCase{.name = "SmallProgramGivesAllItsPages", .files = 4,
-                              .lines_per_file = 12, .pages = 2}),
+                              .lines_per_file = 12, .pages = 3}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

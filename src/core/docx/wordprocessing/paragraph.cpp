@@ -49,6 +49,16 @@ void Paragraph::clear_content() {
     }
 }
 
+void Paragraph::set_page_break_before() {
+    schema::ordered_child(properties(), "w:pageBreakBefore", schema::paragraph_properties_order);
+}
+
+Paragraph Paragraph::add_paragraph_after() const {
+    auto added = paragraph_.parent().insert_child_after("w:p", paragraph_);
+    if (const auto own = paragraph_.child("w:pPr")) added.append_copy(own);
+    return Paragraph(added);
+}
+
 pugi::xml_node Paragraph::properties() {
     if (auto existing = paragraph_.child("w:pPr")) return existing;
     return paragraph_.prepend_child("w:pPr");

@@ -37,6 +37,10 @@ public:
     // point) to the paragraph's own w:tabs, in position order after any stop at the same
     // position. Always adds one, even where a stop already stands.
     void add_tab_stop(std::string_view alignment, long long position);
+    // Makes the paragraph start a new page (w:pageBreakBefore).
+    void set_page_break_before();
+    // A new empty paragraph right after this one, with a copy of this one's properties.
+    Paragraph add_paragraph_after() const;
     // Sets w:jc to `value`, replacing any alignment the paragraph had.
     void set_alignment(std::string_view value);
 
