@@ -134,7 +134,7 @@ TEST(ExhibitRun, LargeProgramGivesTheFirstAndLastHalves) {
     EXPECT_EQ(run.texts[1500], "int v2501;");
     EXPECT_EQ(run.texts.back(), "int v4000;");
     EXPECT_THAT(run.report,
-                ::testing::HasSubstr("Printed lines: 4000 on 80 pages of 50 (85 columns a line)\n"
+                ::testing::HasSubstr("Printed lines: 4000 on 80 pages of 50 lines (85 columns a line)\n"
                                    "The exhibit: 60 pages: printed lines 1-1500 (pages 1-30) "
                                    "and 2501-4000 (pages 31-60)\n"));
 }

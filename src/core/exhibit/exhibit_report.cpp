@@ -12,6 +12,10 @@ std::uint64_t pages_for(std::uint64_t lines) {
     return (lines + PageCut::lines_per_page - 1) / PageCut::lines_per_page;
 }
 
+std::string count_of(std::uint64_t count, std::string_view thing) {
+    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
 std::string range(std::uint64_t first, std::uint64_t last) {
     return first == last ? std::to_string(first)
                          : std::to_string(first) + "-" + std::to_string(last);
@@ -47,11 +51,12 @@ void print_program_size(const Exhibit& exhibit, std::ostream& console) {
 
 void print_pages(const ExhibitLines& lines, std::ostream& console) {
     console << "Printed lines: " << lines.program_lines << " on "
-            << pages_for(lines.program_lines) << " pages of " << PageCut::lines_per_page
-            << " (" << Exhibit::page_width << " columns a line)\n";
+            << count_of(pages_for(lines.program_lines), "page") << " of "
+            << PageCut::lines_per_page << " lines (" << Exhibit::page_width
+            << " columns a line)\n";
     const std::uint64_t pages = pages_for(lines.lines.size());
     if (!lines.is_cut()) {
-        console << "The exhibit: the whole program, pages 1-" << pages << '\n';
+        console << "The exhibit: the whole program, " << count_of(pages, "page") << '\n';
         return;
     }
     const std::uint64_t head_pages = pages_for(lines.head_end);

@@ -1,0 +1,131 @@
+// velloran-cli --exhibit on real project folders: its usage errors, the document and page map
+// it writes, its report, and its failures, which write nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/code_paragraph.hpp"
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
+
+namespace velloran {
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+testing::ProgramResult run_cli(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), VELLORAN_CLI);
+    return testing::run_program(arguments);
+}
+
+TEST(ExhibitCli, UsageErrors) {
+    const testing::TempDir dir;
+    dir.write("main.c", "int x;\n");
+    const std::string root = dir.path().string();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {"no name", {root, "--exhibit", "--software-version", "V1"},
+         "velloran-cli: error: --exhibit needs --name and --software-version, as the "
+         "application form gives them\n"},
+        {"blank version", {root, "--exhibit", "--name", "n", "--software-version", " "},
+         "velloran-cli: error: --exhibit needs --name and --software-version, as the "
+         "application form gives them\n"},
+        {"a line limit", {root, "--exhibit", "--name", "n", "--software-version", "V1", "-n", "9"},
+         "--lines excludes --exhibit"},
+        {"a page map without the exhibit", {root, "--map", "m.csv"}, "--map requires --exhibit"},
+        {"a first file without the exhibit", {root, "--first", "main.c"},
+         "--first requires --exhibit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = run_cli(c.arguments);
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_THAT(result.err, HasSubstr(c.err));
+        EXPECT_FALSE(fs::exists(dir.at("code.docx")));
+    }
+}
+
+TEST(ExhibitCli, WritesTheDocumentAndThePageMapAndReports) {
+    const testing::TempDir dir;
+    dir.write("util.py", "def util():\n    return 1\n");
+    dir.write("app/__main__.py", "# start\nimport util\n\nutil.util()\n");
+    const std::string root = dir.path().string();
+    const auto result = run_cli({root, "--exhibit", "--name", "示例软件", "--software-version",
+                                 "V1.0", "--map", "pages.csv", "-o", "exhibit.docx"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "I'm going to make the registration exhibit of " + root +
+                  ".\nThe extraction is done.\nHere's the summary:\n"
+                  "Files that contributed to the output:\n" +
+                  root + "/app/__main__.py : 2 lines\n" + root +
+                  "/util.py : 2 lines\nCode was extracted in: " + root +
+                  "/exhibit.docx\nTotal extracted: 4 lines\nTotal skipped comments: 1 lines\n"
+                  "Total skipped blank lines: 1 lines\n"
+                  "Program size: 4 lines (the kept lines of the whole program, for the "
+                  "application form)\n  Python: 4 lines\n"
+                  "Printed lines: 4 on 1 page of 50 lines (85 columns a line)\n"
+                  "The exhibit: the whole program, 1 page\n"
+                  "First file: app/__main__.py (the program's entry, recognised by its name)\n"
+                  "Last file: util.py\nPage map written to: " +
+                  root + "/pages.csv\n");
+    EXPECT_EQ(testing::read_file(dir.at("pages.csv")),
+              "page,file,first_line,last_line\n1,app/__main__.py,2,4\n1,util.py,1,2\n");
+    EXPECT_EQ(testing::header_text(dir.at("exhibit.docx")), "示例软件 V1.0\t{PAGE}");
+}
+
+TEST(ExhibitCli, DryRunWritesNothing) {
+    const testing::TempDir dir;
+    dir.write("main.go", "package main\n");
+    const auto result = run_cli({dir.path().string(), "--exhibit", "--name", "n",
+                                 "--software-version", "v", "--dry-run", "--map", "m.csv"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("Program size: 1 lines"));
+    EXPECT_FALSE(fs::exists(dir.at("code.docx")));
+    EXPECT_FALSE(fs::exists(dir.at("m.csv")));
+}
+
+TEST(ExhibitCli, FailuresWriteNothingAndLeaveTheEarlierDocument) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> extra;
+        std::string err;
+    } cases[] = {
+        {"no source lines", {{"a.py", "# only\n"}, {"notes.txt", "x\n"}}, {},
+         "velloran-cli: error: no source lines found in \"{root}\"\n"},
+        {"first file not a source file", {{"main.c", "int x;\n"}}, {"--first", "notes.md"},
+         "velloran-cli: error: cannot put \"notes.md\" first: it is not one of the project's "
+         "source files\n"},
+        {"undecodable source", {{"main.c", "int x;\n"}, {"b.c", "int \xff;\n"}}, {},
+         "velloran-cli: error: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::TempDir dir;
+        const std::string root = dir.path().string();
+        dir.write("code.docx", "earlier");
+        for (const auto& [path, text] : c.files) dir.write(path, text);
+        std::vector<std::string> arguments{root,    "--exhibit", "--name", "n",
+                                           "--software-version", "v", "--map", "m.csv"};
+        arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+        const auto result = run_cli(arguments);
+        EXPECT_EQ(result.exit_code, 1);
+        std::string expected = c.err;
+        if (const auto at = expected.find("{root}"); at != std::string::npos) {
+            expected.replace(at, 6, root);
+        }
+        EXPECT_THAT(result.err, ::testing::StartsWith(expected));
+        EXPECT_EQ(testing::read_file(dir.at("code.docx")), "earlier");
+        EXPECT_FALSE(fs::exists(dir.at("m.csv")));
+    }
+}
+
+}  // namespace
+}  // namespace velloran
