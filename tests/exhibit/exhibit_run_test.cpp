@@ -139,11 +139,13 @@ TEST(ExhibitRun, LargeProgramGivesTheFirstAndLastHalves) {
                                    "and 2501-4000 (pages 31-60)\n"));
 }
 
-TEST(ExhibitRun, ConfiguredLimitIsIgnoredWithANote) {
+TEST(ExhibitRun, ConfigurationFileNeverGoesInAndItsLimitIsIgnoredWithANote) {
     const testing::TempDir dir;
     dir.write(".velloran.json", R"({"lines_to_extract": 10})");
     dir.write("a.rb", "puts 1\n");
+    dir.write("data/.velloran.json", "{}\n");
     const DryRun run = dry_run(dir);
+    EXPECT_THAT(run.sources, ::testing::ElementsAre("a.rb:1", "data/.velloran.json:1"));
     EXPECT_THAT(run.report, ::testing::HasSubstr("Note: \"lines_to_extract\" of the configuration "
                                                "file does not apply to the exhibit"));
 }

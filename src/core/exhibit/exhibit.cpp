@@ -75,6 +75,12 @@ void Exhibit::run() {
 }
 
 void Exhibit::order_files() {
+    // The project's configuration file is this program's, not the applicant's.
+    const std::string config = normal_form(path_join(info_.project_root(), ProjectInfo::config_file_name));
+    std::erase_if(files_, [&](const FileInfo& file) {
+        return file.file_name() == ProjectInfo::config_file_name &&
+               normal_form(file.file_path()) == config;
+    });
     sort_in_exhibit_order(files_, info_.source_root());
     if (!settings_.first_file.empty()) {
         const std::string wanted = normal_form(path_join(info_.project_root(), settings_.first_file));

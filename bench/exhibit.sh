@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Whole-process figures of the registration exhibit on the generated tree of 100 000 files in
+# 5 000 folders (about 1 GB), warm cache, beside the normal run's full scan of the same tree
+# (no limit, --dry-run), with peak memory. Prints a Markdown table.
+#   bench/exhibit.sh [TREE]   (default: $TMPDIR/velloran-bench-tree, made when missing)
+# Needs the optimised build and the benchmark tools (scripts/install-deps --bench).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bin="$root/build/default/bin"
+tree="${1:-${TMPDIR:-/tmp}/velloran-bench-tree}"
+runs="${RUNS:-5}"
+
+"$root/scripts/install-deps" --bench
+[[ -x "$bin/velloran-cli" && -x "$bin/bench_make_tree" ]] || {
+  echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
+[[ -d "$tree" ]] || "$bin/bench_make_tree" "$tree" >&2
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cli="$bin/velloran-cli"
+find "$tree" -type f -exec cat {} + >/dev/null  # warm the page cache
+
+declare -A label command
+order=(scan exhibit exhibit_written)
+label[scan]="velloran-cli full scan (no limit, --dry-run)"
+command[scan]="$cli $tree -q -n 1000000000000 --dry-run"
+label[exhibit]="velloran-cli --exhibit --dry-run"
+command[exhibit]="$cli $tree -q --exhibit --name n --software-version v --dry-run"
+label[exhibit_written]="velloran-cli --exhibit, document and page map written"
+command[exhibit_written]="$cli $tree -q --exhibit --name n --software-version v -o $work/e.docx --map $work/e.csv"
+
+declare -A mean spread peak
+for key in "${order[@]}"; do
+  hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/$key.json" \
+    "${command[$key]} >/dev/null" >/dev/null 2>&1
+  read -r mean[$key] spread[$key] < <(/usr/bin/python3 -c '
+import json, sys
+r = json.load(open(sys.argv[1]))["results"][0]
+print("%.3f %.3f" % (r["mean"], r["stddev"] or 0))' "$work/$key.json")
+  /usr/bin/time -f '%M' -o "$work/$key.rss" bash -c "${command[$key]} >/dev/null"
+  peak[$key]=$(tail -n 1 "$work/$key.rss")
+done
+
+ratio() { /usr/bin/python3 -c "print(f'{$1/$2:.2f}')"; }
+echo "Tree: $(find "$tree" -type f | wc -l) files, $(du -sh --apparent-size "$tree" | cut -f1); $runs runs each."
+echo
+echo "| Command | Time (s) | Ratio | Peak memory |"
+echo "|---|---|---|---|"
+row() { echo "| ${label[$1]} | ${mean[$1]} ± ${spread[$1]} | $2 | $((peak[$1] / 1024)) MB |"; }
+row scan "baseline"
+row exhibit "$(ratio "${mean[exhibit]}" "${mean[scan]}") × full scan (goal ≤ 1.3)"
+row exhibit_written "$(ratio "${mean[exhibit_written]}" "${mean[scan]}") × full scan"
