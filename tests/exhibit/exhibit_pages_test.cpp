@@ -58,8 +58,8 @@ void write_project(const testing::TempDir& dir, int files, int lines_per_file) {
     for (int f = 0; f < files; ++f) {
         std::string text = "/* 文件 " + std::to_string(f) + " */\n";
         for (int l = 0; l < lines_per_file; ++l) {
-            const std::string tag = "F" + std::to_string(f) + "L" + std::to_string(l);
-            std::string line = "\t" + tag + " = \"";
+            std::string line = "\tF";
+            line.append(std::to_string(f)).append("L").append(std::to_string(l)).append(" = \"");
             for (int k = 0; k < (l % 7) * 9; ++k) line += k % 3 == 0 ? "日文人大" : "ab\tcd";
             text += line + "\"; // 注释\n\n";
         }

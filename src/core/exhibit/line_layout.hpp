@@ -44,6 +44,7 @@ public:
 private:
     int width_;
     int tab_size_;
+    std::string spaces_;  // a whole tab's worth
 };
 
 }  // namespace velloran::exhibit
