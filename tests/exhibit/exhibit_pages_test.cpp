@@ -108,6 +108,7 @@ struct PagesCase {
     int files;
     int lines_per_file;
     int pages;
+    std::string last_file;  // in byte order of the names
 };
 
 class ExhibitPagesTest : public ::testing::TestWithParam<PagesCase> {};
@@ -127,7 +128,12 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
     exhibit.run();
     const auto& lines = exhibit.lines().lines;
     ASSERT_EQ((lines.size() + 49) / 50, static_cast<std::size_t>(GetParam().pages));
+    // The first page starts at the entry file's first kept line; the last page ends at the
+    // last file's last kept line.
     EXPECT_EQ(exhibit.files()[lines.front().file].file_name(), "main.c");
+    EXPECT_EQ(lines.front().source_line, 1U);
+    EXPECT_EQ(exhibit.files()[lines.back().file].file_name(), GetParam().last_file);
+    EXPECT_EQ(lines.back().source_line, 2U + 2U * (GetParam().lines_per_file - 1));
 
     const auto converted = testing::run_program(
         {"soffice", "-env:UserInstallation=file://" + dir.at("profile"), "--headless",
@@ -156,9 +162,11 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
 INSTANTIATE_TEST_SUITE_P(
     Programs, ExhibitPagesTest,
     ::testing::Values(PagesCase{.name = "LargeProgramGivesSixtyPages", .files = 30,
-                              .lines_per_file = 40, .pages = 60},
+                              .lines_per_file = 40, .pages = 60,
+                              .last_file = "m9.c"},
                     PagesCase{.name = "SmallProgramGivesAllItsPages", .files = 4,
-                              .lines_per_file = 12, .pages = 3}),
+                              .lines_per_file = 12, .pages = 3,
+                              .last_file = "m2.c"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
