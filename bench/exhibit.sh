@@ -15,6 +15,7 @@ runs="${RUNS:-5}"
   echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 [[ -d "$tree" ]] || "$bin/bench_make_tree" "$tree" >&2
 
+source "$root/bench/whole_process.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cli="$bin/velloran-cli"
@@ -30,23 +31,12 @@ label[exhibit_written]="velloran-cli --exhibit, document and page map written"
 command[exhibit_written]="$cli $tree -q --exhibit --name n --software-version v -o $work/e.docx --map $work/e.csv"
 
 declare -A mean spread peak
-for key in "${order[@]}"; do
-  hyperfine --style none --warmup 1 --runs "$runs" --export-json "$work/$key.json" \
-    "${command[$key]} >/dev/null" >/dev/null 2>&1
-  read -r mean[$key] spread[$key] < <(/usr/bin/python3 -c '
-import json, sys
-r = json.load(open(sys.argv[1]))["results"][0]
-print("%.3f %.3f" % (r["mean"], r["stddev"] or 0))' "$work/$key.json")
-  /usr/bin/time -f '%M' -o "$work/$key.rss" bash -c "${command[$key]} >/dev/null"
-  peak[$key]=$(tail -n 1 "$work/$key.rss")
-done
+for key in "${order[@]}"; do measure "$key" "$runs" 1; done
 
-ratio() { /usr/bin/python3 -c "print(f'{$1/$2:.2f}')"; }
 echo "Tree: $(find "$tree" -type f | wc -l) files, $(du -sh --apparent-size "$tree" | cut -f1); $runs runs each."
 echo
 echo "| Command | Time (s) | Ratio | Peak memory |"
 echo "|---|---|---|---|"
-row() { echo "| ${label[$1]} | ${mean[$1]} ± ${spread[$1]} | $2 | $((peak[$1] / 1024)) MB |"; }
 row scan "baseline"
 row exhibit "$(ratio "${mean[exhibit]}" "${mean[scan]}") × full scan (goal ≤ 1.3)"
 row exhibit_written "$(ratio "${mean[exhibit_written]}" "${mean[scan]}") × full scan"

@@ -15,6 +15,7 @@ runs="${RUNS:-10}"
   echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
 [[ -d "$tree" ]] || "$bin/bench_make_tree" "$tree" >&2
 
+source "$root/bench/whole_process.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cli="$bin/velloran-cli"
@@ -41,25 +42,14 @@ command[cloc]="cloc --quiet $tree"
 
 declare -A mean spread peak
 for key in "${order[@]}"; do
-  n=$runs warmup=1
-  [[ $key == cloc ]] && n=2 warmup=0
-  hyperfine --style none --warmup "$warmup" --runs "$n" --export-json "$work/$key.json" \
-    "${command[$key]} >/dev/null" >/dev/null 2>&1
-  read -r mean[$key] spread[$key] < <(/usr/bin/python3 -c '
-import json, sys
-r = json.load(open(sys.argv[1]))["results"][0]
-print("%.3f %.3f" % (r["mean"], r["stddev"] or 0))' "$work/$key.json")
-  /usr/bin/time -f '%M' -o "$work/$key.rss" bash -c "${command[$key]} >/dev/null"
-  peak[$key]=$(tail -n 1 "$work/$key.rss")
+  if [[ $key == cloc ]]; then measure "$key" 2 0; else measure "$key" "$runs" 1; fi
 done
 
-ratio() { /usr/bin/python3 -c "print(f'{$1/$2:.2f}')"; }
 echo "Tree: $(find "$tree" -type f | wc -l) files, $(du -sh --apparent-size "$tree" | cut -f1)," \
      "$(tr -cd '\0' <"$work/files" | wc -c) read by the full scan; $runs runs each (cloc 2)."
 echo
 echo "| Command | Time (s) | Ratio | Peak memory |"
 echo "|---|---|---|---|"
-row() { echo "| ${label[$1]} | ${mean[$1]} ± ${spread[$1]} | $2 | $((peak[$1] / 1024)) MB |"; }
 row default "$(ratio "${mean[default]}" "${mean[find]}") × find"
 row find "baseline"
 row scan "$(ratio "${mean[scan]}" "${mean[cat]}") × cat, $(ratio "${mean[scan]}" "${mean[read]}") × plain read, $(ratio "${mean[cloc]}" "${mean[scan]}") × faster than cloc"

@@ -1,8 +1,8 @@
 #include "extraction.hpp"
 
-#include <exception>
 #include <optional>
 
+#include "guarded_run.hpp"
 #include "project.hpp"
 #include "whole_number.hpp"
 
@@ -13,17 +13,7 @@ ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limi
     const std::optional<double> limit = parse_whole_number(typed_limit.trimmed());
     if (!limit) return {.status = ExtractionOutcome::Status::limit_not_whole_number};
     settings.lines_to_extract = *limit;
-    std::optional<Project> project;
-    ExtractionOutcome outcome;
-    try {
-        project.emplace(settings, console);
-        project->run();
-    } catch (const std::exception& failure) {
-        console.flush();
-        outcome = {.status = ExtractionOutcome::Status::failed, .failure = failure.what()};
-    }
-    if (project) outcome.warnings = project->warnings();
-    return outcome;
+    return run_guarded<Project>(settings, console);
 }
 
 }  // namespace velloran

@@ -3,30 +3,11 @@
 #include <QString>
 
 #include <iostream>
-#include <string>
-#include <vector>
 
+#include "extraction_outcome.hpp"
 #include "run_settings.hpp"
 
 namespace velloran {
-
-// How a run started from a front end ended. The front end decides how to show it.
-struct ExtractionOutcome {
-    enum class Status {
-        // The run went to its end (and wrote its document, when output is on).
-        done,
-        // Refused before anything was read or printed: the typed line limit is no whole number.
-        limit_not_whole_number,
-        // The run failed on the way; `failure` holds the failure's own text.
-        failed,
-    };
-
-    Status status = Status::done;
-    std::string failure{};
-    // What the run found that the user should hear of (Project::warnings), also when it
-    // failed after reading the configuration.
-    std::vector<std::string> warnings{};
-};
 
 // The run that both front ends start from what their user typed: reads `typed_limit`, with
 // the blanks around it dropped, by parse_whole_number and refuses the run when it holds no

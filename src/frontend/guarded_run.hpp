@@ -1,0 +1,30 @@
+#pragma once
+
+#include <exception>
+#include <iostream>
+#include <optional>
+
+#include "extraction_outcome.hpp"
+
+namespace velloran {
+
+// Builds a `Run` (Project, Exhibit) from `settings` and runs it; a failure on the way, from
+// the configuration file to the save, ends the run and is returned with the warnings found up
+// to it. The console is flushed first, so what the run printed comes out ahead of whatever
+// the front end shows.
+template <typename Run, typename Settings>
+ExtractionOutcome run_guarded(const Settings& settings, std::ostream& console) {
+    std::optional<Run> run;
+    ExtractionOutcome outcome;
+    try {
+        run.emplace(settings, console);
+        run->run();
+    } catch (const std::exception& failure) {
+        console.flush();
+        outcome = {.status = ExtractionOutcome::Status::failed, .failure = failure.what()};
+    }
+    if (run) outcome.warnings = run->warnings();
+    return outcome;
+}
+
+}  // namespace velloran
