@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "docx/wordprocessing/document.hpp"
 #include "docx/packaging/docx_error.hpp"
-#include "support/docx_package.hpp"
+#include "docx/wordprocessing/document.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/docx_package.hpp"
 
 namespace velloran::docx {
 namespace {
