@@ -8,7 +8,9 @@
 #include "docx/header_fixtures.hpp"
 #include "docx/packaging/docx_error.hpp"
 #include "docx/page_number.hpp"
+#include "support/saved_document.hpp"
 #include "testing/docx_package.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran::docx {
 namespace {

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "support/saved_document.hpp"
 #include "testing/docx_package.hpp"
-#include "testing/read_back.hpp"
 
 // Documents with headers of known content, for the header step's tests.
 namespace velloran::testing {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "docx/header_fixtures.hpp"
+#include "support/saved_document.hpp"
 #include "testing/docx_package.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran::docx {
 namespace {
