@@ -4,21 +4,22 @@
 // characters XML allows, and the code paragraph must read back the template's text and then
 // the lines less the characters XML forbids (each line end a line break). A failed save or
 // a temporary file left beside the document is a fault too.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/data_folder.hpp"
 #include "docx/wordprocessing/document.hpp"
-#include "text/utf8.hpp"
-#include "saved_package.hpp"
 #include "scratch_folder.hpp"
-#include "xml_characters.hpp"
+#include "testing/read_back.hpp"
+#include "testing/xml_characters.hpp"
+#include "text/utf8.hpp"
 
 namespace {
+
+namespace read_back = velloran::testing;
 
 void check(bool condition) {
     if (!condition) std::abort();
@@ -39,39 +40,33 @@ std::vector<std::string_view> valid_lines(std::string_view bytes) {
 // What the code paragraph shows for `line`: a carriage return breaks the line as a line
 // feed does.
 std::string as_read_back(std::string_view line) {
-    std::string text = velloran::fuzz::without_forbidden_xml_characters(line);
+    std::string text = read_back::without_forbidden_xml_characters(line);
     for (char& c : text) {
         if (c == '\r') c = '\n';
     }
     return text;
 }
 
+// The names of a package's parts, sorted: the save may write them in another order.
+std::vector<std::string> part_names(const read_back::DocxPackage& package) {
+    auto names = package.part_names();
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 struct Template {
-    std::map<std::string, std::string> parts;
+    std::vector<std::string> part_names;
     std::string code_text;
 };
 
 const Template& template_package() {
     static const Template loaded = [] {
-        Template t;
-        auto parts = velloran::fuzz::read_zip_parts(velloran::data_folder() / "template.docx");
-        check(parts.has_value());
-        t.parts = std::move(*parts);
-        const auto text = velloran::fuzz::code_paragraph_text(t.parts);
+        const auto package = read_back::DocxPackage::read(read_back::template_path());
+        const auto text = read_back::code_paragraph_text(package);
         check(text.has_value());
-        t.code_text = *text;
-        return t;
+        return Template{.part_names = part_names(package), .code_text = *text};
     }();
     return loaded;
-}
-
-bool same_part_names(const std::map<std::string, std::string>& a,
-                     const std::map<std::string, std::string>& b) {
-    if (a.size() != b.size()) return false;
-    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
-        if (i->first != j->first) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -96,10 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++entries;
     }
     check(entries == 1);
-    const auto parts = velloran::fuzz::read_zip_parts(path);
-    check(parts.has_value());
-    check(same_part_names(*parts, original.parts));
-    check(velloran::fuzz::every_xml_part_parses(*parts));
-    check(velloran::fuzz::code_paragraph_text(*parts) == expected);
+    // An exception from the reading (no zip archive, an unreadable entry) ends the run as a
+    // fault, as a failed check does.
+    const auto saved = read_back::DocxPackage::read(path);
+    check(part_names(saved) == original.part_names);
+    check(read_back::every_xml_part_parses(saved));
+    check(read_back::code_paragraph_text(saved) == expected);
     return 0;
 }

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "support/code_paragraph.hpp"
+#include "support/cli_program.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran {
 namespace {
@@ -28,7 +29,7 @@ std::string with_root(std::string text, const std::string& root) {
 }
 
 testing::ProgramResult run_cli(std::vector<std::string> arguments, const std::string& root) {
-    std::vector<std::string> argv{VELLORAN_CLI};
+    std::vector<std::string> argv{testing::cli_program()};
     for (auto& argument : arguments) argv.push_back(with_root(argument, root));
     return testing::run_program(argv);
 }

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/code_paragraph.hpp"
+#include "support/cli_program.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran {
 namespace {
@@ -18,7 +19,7 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 testing::ProgramResult run_cli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), VELLORAN_CLI);
+    arguments.insert(arguments.begin(), testing::cli_program());
     return testing::run_program(arguments);
 }
 

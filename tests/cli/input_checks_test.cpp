@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_program.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
 
@@ -43,7 +44,7 @@ TEST_P(InputChecksTest, ReportsTheMistake) {
     const std::string root = dir.path().string();
     dir.write("code.docx", earlier_document);
     for (const auto& [path, content] : c.files) dir.write(path, content);
-    std::vector<std::string> argv{VELLORAN_CLI};
+    std::vector<std::string> argv{testing::cli_program()};
     for (const std::string& argument : c.arguments) argv.push_back(with_root(argument, root));
 
     const auto result = testing::run_program(argv);
@@ -117,7 +118,8 @@ TEST(InputChecks, WarningsLeaveStandardOutputAsItWas) {
     const std::string root = dir.path().string();
     dir.write("a.c", "int x;\n");
     dir.write("b.cc", "int y;\n");
-    const auto result = testing::run_program({VELLORAN_CLI, root, "-n", "1", "--dry-run"});
+    const auto result =
+        testing::run_program({testing::cli_program(), root, "-n", "1", "--dry-run"});
     ASSERT_EQ(result.exit_code, 0);
     EXPECT_EQ(result.out, "I'm going to extract 1.0 lines from " + root +
                               ".\nThe extraction is done.\nHere's the summary:\n"

@@ -2,9 +2,6 @@
 
 #include <cstdio>
 
-#include "support/docx_package.hpp"
-#include "support/temp_dir.hpp"
-
 namespace velloran::testing {
 
 std::vector<std::string> numbered_code_lines(int count) {
@@ -24,17 +21,6 @@ std::vector<std::string> numbered_code_lines(int count) {
         lines.push_back(line);
     }
     return lines;
-}
-
-std::vector<std::string> saved_code_runs(const docx::Document& doc) {
-    const TempDir dir;
-    doc.save(dir.at("code.docx"));
-    const auto xml = DocxPackage::read(dir.at("code.docx")).xml("word/document.xml");
-    std::vector<std::string> runs;
-    for (const auto run : xml->child("w:document").child("w:body").child("w:p").children("w:r")) {
-        runs.push_back(xml_text(run));
-    }
-    return runs;
 }
 
 }  // namespace velloran::testing

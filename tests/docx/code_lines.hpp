@@ -3,16 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "docx/wordprocessing/document.hpp"
-
 namespace velloran::testing {
 
 // `count` short kept lines of the kinds a code exhibit holds: indented with blanks or tabs,
 // Chinese comments, and lines of exactly 85 columns. Each begins with its number, "L0001"
 // and so on, and ends with a line feed except the last, which has none.
 std::vector<std::string> numbered_code_lines(int count);
-
-// The runs of the code paragraph (the body's first w:p) of `doc` once saved, as XML.
-std::vector<std::string> saved_code_runs(const docx::Document& doc);
 
 }  // namespace velloran::testing

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "docx/code_lines.hpp"
 #include "docx/page_number.hpp"
 #include "docx/wordprocessing/document.hpp"
-#include "support/code_paragraph.hpp"
-#include "support/docx_package.hpp"
+#include "support/saved_document.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/docx_package.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran::docx {
 namespace {
@@ -33,18 +33,6 @@ Document template_variant(std::string_view from, std::string_view xml) {
 std::string saved_document_xml(const Document& doc, const testing::TempDir& dir, const char* name) {
     doc.save(dir.at(name));
     return DocxPackage::read(dir.at(name)).bytes("word/document.xml");
-}
-
-// The body's paragraphs of `doc` once saved, as XML.
-std::vector<std::string> saved_body_paragraphs(const Document& doc) {
-    const testing::TempDir dir;
-    doc.save(dir.at("code.docx"));
-    const auto xml = DocxPackage::read(dir.at("code.docx")).xml("word/document.xml");
-    std::vector<std::string> paragraphs;
-    for (const auto p : xml->child("w:document").child("w:body").children("w:p")) {
-        paragraphs.push_back(testing::xml_text(p));
-    }
-    return paragraphs;
 }
 
 // The break that ends the last run would give the paragraph an empty last line, which costs
@@ -88,7 +76,8 @@ TEST(CodeParagraph, DroppingTheFinalLineBreakTouchesOnlyTheLastRun) {
         auto paragraph = doc.first_paragraph();
         for (const auto& line : c.lines) paragraph.append_run(line);
         for (int drop = 0; drop < c.drops; ++drop) paragraph.drop_final_line_break();
-        EXPECT_THAT(testing::saved_code_runs(doc), ::testing::ElementsAreArray(c.runs)) << c.name;
+        EXPECT_THAT(testing::code_run_xml(testing::saved(doc)), ::testing::ElementsAreArray(c.runs))
+            << c.name;
     }
 }
 
@@ -152,7 +141,7 @@ TEST(CodeParagraph, RunsLandInTheirPlaceWhateverTextLooksLikeTheirMarker) {
     auto paragraph = doc.first_paragraph();
     paragraph.append_run(look_alike);
     paragraph.append_run("last");
-    EXPECT_THAT(testing::saved_code_runs(doc),
+    EXPECT_THAT(testing::code_run_xml(testing::saved(doc)),
                 ElementsAre(template_run, "<w:r><w:t>&lt;?velloran-code-runs 0?&gt;</w:t></w:r>",
                             "<w:r><w:t>last</w:t></w:r>"));
 }
@@ -172,7 +161,7 @@ TEST(CodeParagraph, RunsKeepTheirOrderAmongParagraphsAndOtherContent) {
     EXPECT_EQ(testing::xml_text(second.node()),
               "<w:p><w:r><w:t>second</w:t></w:r><w:r><w:t>b1</w:t></w:r><w:r><w:t>b2</w:t></w:r></w:p>");
 
-    EXPECT_THAT(saved_body_paragraphs(doc),
+    EXPECT_THAT(testing::body_paragraph_xml(testing::saved(doc)),
                 ElementsAre(R"(<w:p><w:pPr><w:pStyle w:val="Code"/></w:pPr><w:r><w:t>a1</w:t></w:r>)"
                             "<w:r><w:t>a2</w:t></w:r><w:r><w:cr/></w:r><w:r><w:t>a3</w:t></w:r></w:p>",
                             "<w:p><w:r><w:t>second</w:t></w:r><w:r><w:t>b1</w:t></w:r>"
@@ -185,7 +174,8 @@ TEST(CodeParagraph, ClearingItDropsTheRunsAppendedToIt) {
     paragraph.append_run("gone\n");
     paragraph.clear_content();
     paragraph.append_run("kept");
-    EXPECT_THAT(testing::saved_code_runs(doc), ElementsAre("<w:r><w:t>kept</w:t></w:r>"));
+    EXPECT_THAT(testing::code_run_xml(testing::saved(doc)),
+                ElementsAre("<w:r><w:t>kept</w:t></w:r>"));
 }
 
 }  // namespace

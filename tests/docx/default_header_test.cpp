@@ -5,10 +5,12 @@
 #include <tuple>
 #include <vector>
 
-#include "docx/packaging/docx_error.hpp"
 #include "docx/header_fixtures.hpp"
+#include "docx/packaging/docx_error.hpp"
 #include "docx/page_number.hpp"
-#include "support/docx_package.hpp"
+#include "support/saved_document.hpp"
+#include "testing/docx_package.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran::docx {
 namespace {
@@ -120,14 +122,18 @@ struct FailureCase {
 
 TEST(ApplyHeaderWithPageNumber, FailsWhenTheDocumentLacksWhatTheHeaderNeeds) {
     const std::vector<FailureCase> cases = {
-        {"no page width", R"(<w:pgSz w:w="11906" w:h="16838"/>)", "",
-         "\"variant.docx\": its first section does not state w:pgSz w:w"},
-        {"no left margin", R"(w:left="822")", "", "does not state w:pgMar w:left"},
-        {"no right margin", R"(w:right="822")", "", "does not state w:pgMar w:right"},
-        {"margin not in twips", R"(w:right="822")", R"(w:right="1.5cm")",
-         "w:pgMar w:right \"1.5cm\" is not a whole number"},
-        {"no section", "<w:sectPr>", "<w:other>", "it has no section (w:sectPr)"},
-        {"header without paragraph", "", "", "its header \"word/header1.xml\" holds no paragraph"},
+        {.description = "no page width", .from = R"(<w:pgSz w:w="11906" w:h="16838"/>)", .to = "",
+         .message = "\"variant.docx\": its first section does not state w:pgSz w:w"},
+        {.description = "no left margin", .from = R"(w:left="822")", .to = "",
+         .message = "does not state w:pgMar w:left"},
+        {.description = "no right margin", .from = R"(w:right="822")", .to = "",
+         .message = "does not state w:pgMar w:right"},
+        {.description = "margin not in twips", .from = R"(w:right="822")",
+         .to = R"(w:right="1.5cm")", .message = "w:pgMar w:right \"1.5cm\" is not a whole number"},
+        {.description = "no section", .from = "<w:sectPr>", .to = "<w:other>",
+         .message = "it has no section (w:sectPr)"},
+        {.description = "header without paragraph", .from = "", .to = "",
+         .message = "its header \"word/header1.xml\" holds no paragraph"},
     };
     for (const auto& c : cases) {
         auto package = template_with_header(c.from.empty() ? "" : "<w:p/>");

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "docx/wordprocessing/document.hpp"
 #include "docx/packaging/docx_error.hpp"
 #include "docx/page_number.hpp"
-#include "support/docx_package.hpp"
+#include "docx/wordprocessing/document.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/docx_package.hpp"
 
 namespace velloran::docx {
 namespace {

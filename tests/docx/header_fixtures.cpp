@@ -1,7 +1,5 @@
 #include "docx/header_fixtures.hpp"
 
-#include "support/temp_dir.hpp"
-
 namespace velloran::testing {
 
 const char* const header_start =
@@ -24,21 +22,6 @@ DocxPackage with_known_page(DocxPackage package) {
                 R"(w:bottom="1349" w:left="1200" w:header="720" w:footer="720" w:gutter="0"/>)");
     package.set("word/document.xml", xml);
     return package;
-}
-
-DocxPackage saved(const docx::Document& doc) {
-    const TempDir dir;
-    doc.save(dir.at("code.docx"));
-    return DocxPackage::read(dir.at("code.docx"));
-}
-
-std::vector<std::string> header_paragraphs(const DocxPackage& package, const std::string& part) {
-    std::vector<std::string> paragraphs;
-    const auto xml = package.xml(part);
-    for (const auto p : xml->child("w:hdr").children("w:p")) {
-        paragraphs.push_back(xml_text(p));
-    }
-    return paragraphs;
 }
 
 const std::string right_stop = R"(<w:tab w:val="right" w:pos="10000"/>)";

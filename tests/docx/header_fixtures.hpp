@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "docx/wordprocessing/document.hpp"
-#include "support/docx_package.hpp"
+#include "testing/docx_package.hpp"
 
 // Documents with headers of known content, for the header step's tests.
 namespace velloran::testing {
@@ -17,11 +16,6 @@ DocxPackage template_with_header(const std::string& paragraphs);
 
 // `package` with its page set to a text width of 10000: 12000 wide, margins 1200 and 800.
 DocxPackage with_known_page(DocxPackage package);
-
-DocxPackage saved(const docx::Document& doc);
-
-// The paragraphs of a header part, as XML.
-std::vector<std::string> header_paragraphs(const DocxPackage& package, const std::string& part);
 
 // The pieces the header step writes for the known page.
 extern const std::string right_stop;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "docx/header_fixtures.hpp"
-#include "support/docx_package.hpp"
+#include "support/saved_document.hpp"
+#include "testing/docx_package.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran::docx {
 namespace {
@@ -16,22 +18,30 @@ using namespace velloran::testing;
 
 
 struct HeaderCase {
+    std::string description;
     std::string name;
     std::string version;
-    bool page_number;
+    bool page_number = false;
     std::string content;  // the paragraph's children after its w:pPr
 };
 
 TEST(ApplyHeaderWithPageNumber, WritesNameVersionAndPageNumberIntoTheFirstHeaderParagraph) {
     const std::vector<HeaderCase> cases = {
-        {"", "", false, ""},
-        {"Name", "", false, "<w:r><w:t>Name</w:t></w:r>"},
-        {"", "V1.0", false, "<w:r><w:t>V1.0</w:t></w:r>"},
-        {"Name", "V1.0", false, "<w:r><w:t>Name V1.0</w:t></w:r>"},
-        {"", "", true, tab_run + page_field},
-        {"测试软件", "V1.0", true, "<w:r><w:t>测试软件 V1.0</w:t></w:r>" + tab_run + page_field},
-        {" padded", "1.0 ", false, R"(<w:r><w:t xml:space="preserve"> padded 1.0 </w:t></w:r>)"},
-        {"Form\ffeed", "", false, "<w:r><w:t>Formfeed</w:t></w:r>"},
+        {.description = "nothing to write", .content = ""},
+        {.description = "name alone", .name = "Name", .content = "<w:r><w:t>Name</w:t></w:r>"},
+        {.description = "version alone", .version = "V1.0",
+         .content = "<w:r><w:t>V1.0</w:t></w:r>"},
+        {.description = "name and version joined by a blank", .name = "Name", .version = "V1.0",
+         .content = "<w:r><w:t>Name V1.0</w:t></w:r>"},
+        {.description = "page number alone", .page_number = true,
+         .content = tab_run + page_field},
+        {.description = "Chinese name, version and page number", .name = "测试软件",
+         .version = "V1.0", .page_number = true,
+         .content = "<w:r><w:t>测试软件 V1.0</w:t></w:r>" + tab_run + page_field},
+        {.description = "blanks at the edges are preserved", .name = " padded", .version = "1.0 ",
+         .content = R"(<w:r><w:t xml:space="preserve"> padded 1.0 </w:t></w:r>)"},
+        {.description = "a character XML forbids is dropped", .name = "Form\ffeed",
+         .content = "<w:r><w:t>Formfeed</w:t></w:r>"},
     };
     const auto package = with_known_page(template_with_header(
         R"(<w:p><w:pPr><w:pStyle w:val="Header"/></w:pPr><w:r><w:t>old</w:t></w:r></w:p>)"));
@@ -42,7 +52,7 @@ TEST(ApplyHeaderWithPageNumber, WritesNameVersionAndPageNumberIntoTheFirstHeader
                     ::testing::ElementsAre(R"(<w:p><w:pPr><w:pStyle w:val="Header"/><w:tabs>)" +
                                            right_stop + R"(</w:tabs><w:jc w:val="left"/></w:pPr>)" +
                                            c.content + "</w:p>"))
-            << c.name << "|" << c.version << "|" << c.page_number;
+            << c.description;
     }
 }
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "docx/code_lines.hpp"
-#include "docx/wordprocessing/document.hpp"
 #include "docx/packaging/docx_error.hpp"
-#include "support/docx_package.hpp"
+#include "docx/wordprocessing/document.hpp"
+#include "support/saved_document.hpp"
+#include "testing/docx_package.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran::docx {
 namespace {
@@ -51,7 +52,7 @@ TEST(RunRule, EachLineBecomesOneRunAtTheEndOfTheCodeParagraph) {
         auto doc = Document::open_template();
         doc.first_paragraph().append_run("first\n");
         doc.first_paragraph().append_run(c.line);
-        const auto runs = testing::saved_code_runs(doc);
+        const auto runs = testing::code_run_xml(testing::saved(doc));
         ASSERT_EQ(runs.size(), 2u) << c.name;
         EXPECT_EQ(runs[1], c.run) << c.name;
     }
@@ -65,7 +66,7 @@ TEST(RunRule, LinesContinueTheTextTheFirstParagraphAlreadyHolds) {
     auto doc = Document::read(package.to_bytes(), "variant.docx");
     auto paragraph = doc.first_paragraph();
     for (const char* line : {"x\n", "}", "next\n"}) paragraph.append_run(line);
-    EXPECT_THAT(testing::saved_code_runs(doc),
+    EXPECT_THAT(testing::code_run_xml(testing::saved(doc)),
                 ::testing::ElementsAre("<w:r><w:t>head</w:t></w:r>", "<w:r><w:t>x</w:t><w:br/></w:r>",
                                        "<w:r><w:t>}</w:t></w:r>",
                                        "<w:r><w:t>next</w:t><w:br/></w:r>"));
@@ -83,7 +84,8 @@ TEST(RunRule, TextThatIsNotUtf8IsRefusedAndTheParagraphStaysAsItWas) {
             EXPECT_THAT(error.what(), HasSubstr("not valid UTF-8"));
         }
     }
-    EXPECT_THAT(testing::saved_code_runs(doc), ::testing::ElementsAre("<w:r><w:t>ok</w:t><w:br/></w:r>"));
+    EXPECT_THAT(testing::code_run_xml(testing::saved(doc)),
+                ::testing::ElementsAre("<w:r><w:t>ok</w:t><w:br/></w:r>"));
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "docx/wordprocessing/document.hpp"
 #include "docx/packaging/docx_error.hpp"
-#include "support/docx_package.hpp"
+#include "docx/wordprocessing/document.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/docx_package.hpp"
 
 namespace velloran::docx {
 namespace {
@@ -72,12 +72,16 @@ struct FailedSaveCase {
 TEST(Save, AFailedSaveWritesNothingAndLeavesNoTemporaryFile) {
     const std::string existing = "the previous document, which must survive";
     const std::vector<FailedSaveCase> cases = {
-        {"folder missing", "missing/code.docx", [](const auto&) {}, "does not exist"},
-        {"path is a folder", "code.docx", [](const auto& dir) { dir.make_dir("code.docx/inner"); },
-         "it is a folder"},
-        {"write fails over an existing file", "code.docx",
-         [&existing](const auto& dir) { dir.write("code.docx", existing); }, "File too large", true},
-        {"write fails in an empty folder", "code.docx", [](const auto&) {}, "File too large", true},
+        {.name = "folder missing", .path = "missing/code.docx", .prepare = [](const auto&) {},
+         .reason = "does not exist"},
+        {.name = "path is a folder", .path = "code.docx",
+         .prepare = [](const auto& dir) { dir.make_dir("code.docx/inner"); },
+         .reason = "it is a folder"},
+        {.name = "write fails over an existing file", .path = "code.docx",
+         .prepare = [&existing](const auto& dir) { dir.write("code.docx", existing); },
+         .reason = "File too large", .limit_file_size = true},
+        {.name = "write fails in an empty folder", .path = "code.docx",
+         .prepare = [](const auto&) {}, .reason = "File too large", .limit_file_size = true},
     };
     auto doc = Document::open_template();
     for (int i = 0; i < 2000; ++i) doc.first_paragraph().append_run("line " + std::to_string(i) + "\n");

@@ -5,13 +5,9 @@
 
 #include <algorithm>
 
-#include "support/docx_package.hpp"
+#include "testing/docx_package.hpp"
 
 namespace velloran::testing {
-
-std::filesystem::path cli_program() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velloran-cli";
-}
 
 FaultScene::FaultScene() {
     std::string code;

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_program.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran::testing {
-
-// velloran-cli of this build, beside the test program.
-std::filesystem::path cli_program();
 
 // A project with source code and, at its default output path, a document from an earlier
 // run, all in a temporary folder; and the checks that every failed run must pass.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "faults/fault_run.hpp"
 #include "faults/fault_scene.hpp"
 
 namespace velloran::testing {
@@ -24,18 +23,22 @@ TEST(SaveFaults, AFailedSaveWritesNoDocumentAndLeavesNoTemporaryFile) {
     } cases[] = {
         // Below the template's own size, so the limit strikes in the middle of the write;
         // the console lines before the save stay well within it.
-        {"file-size limit over the earlier document", [](const FaultScene&) {}, "code.docx",
-         Fault::file_size_limit_of(2048), "File too large"},
-        {"file-size limit where no document was", [](const FaultScene&) {}, "new.docx",
-         Fault::file_size_limit_of(2048), "File too large"},
-        {"output folder is a file",
-         [](const FaultScene& scene) { scene.dir().write("project/notes.txt", "notes"); },
-         "notes.txt/code.docx", Fault::none(), "Not a directory"},
-        {"output path is a folder",
-         [](const FaultScene& scene) { scene.dir().write("project/docs/readme.txt", "x"); },
-         "docs", Fault::none(), "it is a folder"},
-        {"output folder missing", [](const FaultScene&) {}, "missing/code.docx", Fault::none(),
-         "does not exist"},
+        {.name = "file-size limit over the earlier document", .prepare = [](const FaultScene&) {},
+         .output = "code.docx", .fault = Fault::file_size_limit_of(2048),
+         .reason = "File too large"},
+        {.name = "file-size limit where no document was", .prepare = [](const FaultScene&) {},
+         .output = "new.docx", .fault = Fault::file_size_limit_of(2048),
+         .reason = "File too large"},
+        {.name = "output folder is a file",
+         .prepare =
+             [](const FaultScene& scene) { scene.dir().write("project/notes.txt", "notes"); },
+         .output = "notes.txt/code.docx", .fault = Fault::none(), .reason = "Not a directory"},
+        {.name = "output path is a folder",
+         .prepare =
+             [](const FaultScene& scene) { scene.dir().write("project/docs/readme.txt", "x"); },
+         .output = "docs", .fault = Fault::none(), .reason = "it is a folder"},
+        {.name = "output folder missing", .prepare = [](const FaultScene&) {},
+         .output = "missing/code.docx", .fault = Fault::none(), .reason = "does not exist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,7 +46,7 @@ TEST(SaveFaults, AFailedSaveWritesNoDocumentAndLeavesNoTemporaryFile) {
         c.prepare(scene);
         const auto before = scene.listing();
         const auto result =
-            run_with_fault({cli_program(), scene.project(), "-o", c.output}, c.fault);
+            run_program({cli_program(), scene.project(), "-o", c.output}, c.fault);
         const std::string output = scene.project() + "/" + c.output;
         scene.expect_clean_failure(result, output, before);
         EXPECT_THAT(result.err, ::testing::HasSubstr("cannot save \"" + output + "\": "));

@@ -9,10 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "faults/fault_run.hpp"
 #include "faults/fault_scene.hpp"
 #include "project/unprivileged.hpp"
-#include "support/docx_package.hpp"
+#include "testing/docx_package.hpp"
 
 namespace velloran::testing {
 namespace {
@@ -27,8 +26,7 @@ TEST(SaveInPlace, SymbolicLinkIsFollowedAndKept) {
     const FaultScene scene;
     scene.dir().write("elsewhere/exhibit.docx", "old");
     fs::create_symlink("../elsewhere/exhibit.docx", scene.project() + "/link.docx");
-    const auto result = run_with_fault({cli_program(), scene.project(), "-o", "link.docx"},
-                                       Fault::none());
+    const auto result = run_program({cli_program(), scene.project(), "-o", "link.docx"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_TRUE(fs::is_symlink(scene.project() + "/link.docx"));
     EXPECT_EQ(fs::read_symlink(scene.project() + "/link.docx"), "../elsewhere/exhibit.docx");
@@ -42,7 +40,7 @@ TEST(SaveInPlace, PermissionBitsAreKept) {
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
         const FaultScene scene;
         fs::permissions(scene.document(), mode);
-        const auto result = run_with_fault({cli_program(), scene.project()}, Fault::none());
+        const auto result = run_program({cli_program(), scene.project()});
         ASSERT_EQ(result.exit_code, 0) << result.err;
         EXPECT_EQ(fs::status(scene.document()).permissions(), mode);
         EXPECT_TRUE(is_document(scene.document()));
@@ -54,7 +52,7 @@ TEST(SaveInPlace, FileThatIsNoRegularFileIsRefused) {
     ASSERT_EQ(::mkfifo((scene.project() + "/pipe.docx").c_str(), 0644), 0);
     const auto before = scene.listing();
     const auto result =
-        run_with_fault({cli_program(), scene.project(), "-o", "pipe.docx"}, Fault::none());
+        run_program({cli_program(), scene.project(), "-o", "pipe.docx"});
     const std::string output = scene.project() + "/pipe.docx";
     scene.expect_clean_failure(result, output, before);
     EXPECT_THAT(result.err, ::testing::HasSubstr("cannot save \"" + output +
@@ -72,7 +70,7 @@ TEST(SaveInPlace, FileNotOpenToWritingIsRefused) {
     fs::permissions(scene.document(), fs::perms(0444));
     const auto before = scene.listing();
     const std::string err = run_unprivileged([&] {
-        const auto result = run_with_fault({cli_program(), scene.project()}, Fault::none());
+        const auto result = run_program({cli_program(), scene.project()});
         return std::to_string(result.exit_code) + " " + result.err;
     });
     EXPECT_EQ(err, "1 velloran-cli: error: cannot save \"" + scene.document() +

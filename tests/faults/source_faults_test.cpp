@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "faults/fault_run.hpp"
 #include "faults/fault_scene.hpp"
 
 namespace velloran::testing {
@@ -51,11 +50,11 @@ TEST(SourceFaults, AFileChangedAfterDiscoveryFailsTheRunCleanly) {
         const std::string source = scene.source("values.c");
         // The folder as the change leaves it, which is how the run must leave it too.
         std::vector<std::string> after_change;
-        const auto result = run_with_fault({cli_program(), scene.project()},
-                                           Fault::hold_at_open_of(source, [&] {
-                                               c.change(source);
-                                               after_change = scene.listing();
-                                           }));
+        const auto result = run_program({cli_program(), scene.project()},
+                                        Fault::hold_at_open_of(source, [&] {
+                                            c.change(source);
+                                            after_change = scene.listing();
+                                        }));
         ASSERT_TRUE(result.was_held);
         scene.expect_clean_failure(result, source, after_change);
         EXPECT_THAT(result.err, ::testing::HasSubstr("cannot open source file \"" + source +

@@ -9,9 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "faults/fault_run.hpp"
 #include "faults/fault_scene.hpp"
-#include "support/docx_package.hpp"
+#include "testing/docx_package.hpp"
 
 namespace velloran::testing {
 namespace {
@@ -37,29 +36,32 @@ TEST(TemplateFaults, ABrokenTemplateFailsTheRunBeforeItStarts) {
         std::string named;
         std::string reason;
     } cases[] = {
-        {"no data folder", [] {}, data, "the program's data folder is missing"},
-        {"template missing", [&] { fs::create_directory(data); }, template_file,
-         "No such file or directory"},
-        {"template is a folder", [&] { fs::create_directories(template_file); }, template_file,
-         "it is a folder"},
-        {"template is empty",
-         [&] { install.write("bin/data/template.docx", ""); }, template_file,
-         "is not a Word document"},
-        {"template is plain text",
-         [&] { install.write("bin/data/template.docx", "not a package\n"); }, template_file,
-         "is not a Word document: it is not a zip archive"},
-        {"template cut short",
-         [&] {
+        {.name = "no data folder", .make_data = [] {}, .named = data,
+         .reason = "the program's data folder is missing"},
+        {.name = "template missing", .make_data = [&] { fs::create_directory(data); },
+         .named = template_file, .reason = "No such file or directory"},
+        {.name = "template is a folder",
+         .make_data = [&] { fs::create_directories(template_file); }, .named = template_file,
+         .reason = "it is a folder"},
+        {.name = "template is empty",
+         .make_data = [&] { install.write("bin/data/template.docx", ""); }, .named = template_file,
+         .reason = "is not a Word document"},
+        {.name = "template is plain text",
+         .make_data = [&] { install.write("bin/data/template.docx", "not a package\n"); },
+         .named = template_file, .reason = "is not a Word document: it is not a zip archive"},
+        {.name = "template cut short",
+         .make_data = [&] {
              install.write("bin/data/template.docx",
                            real_template.substr(0, real_template.size() / 2));
          },
-         template_file, "is not a Word document: it is not a zip archive"},
-        {"a zip without a document",
-         [&] { install.write("bin/data/template.docx", not_a_document.to_bytes()); },
-         template_file, "is not a Word document"},
-        {"a package without its main part",
-         [&] { install.write("bin/data/template.docx", without_main_part.to_bytes()); },
-         template_file, "is not a Word document"},
+         .named = template_file, .reason = "is not a Word document: it is not a zip archive"},
+        {.name = "a zip without a document",
+         .make_data = [&] { install.write("bin/data/template.docx", not_a_document.to_bytes()); },
+         .named = template_file, .reason = "is not a Word document"},
+        {.name = "a package without its main part",
+         .make_data =
+             [&] { install.write("bin/data/template.docx", without_main_part.to_bytes()); },
+         .named = template_file, .reason = "is not a Word document"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +69,7 @@ TEST(TemplateFaults, ABrokenTemplateFailsTheRunBeforeItStarts) {
         c.make_data();
         const FaultScene scene;
         const auto before = scene.listing();
-        const auto result = run_with_fault({program, scene.project()}, Fault::none());
+        const auto result = run_program({program, scene.project()});
         scene.expect_clean_failure(result, c.named, before);
         EXPECT_THAT(result.err, ::testing::HasSubstr(c.reason));
         // Nothing of the run has begun: not even the plan line is out.

@@ -12,8 +12,8 @@
 #include "console_capture.hpp"
 #include "project.hpp"
 #include "recording_window.hpp"
-#include "support/docx_package.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/docx_package.hpp"
 #include "typing.hpp"
 
 using velloran::testing::ConsoleCapture;

@@ -31,6 +31,31 @@ QList<QWidget*> row_widgets(const QGridLayout& grid, int row) {
     return widgets;
 }
 
+// Where each widget of the header frame sits in its grid, and what it shows there.
+struct HeaderCell {
+    const char* name;
+    const char* kind;
+    QString text;
+    int row;
+    int column;
+    int columns = 1;
+    bool right_aligned = false;
+};
+
+const HeaderCell header_cells[] = {
+    {.name = "enabled_header", .kind = "QCheckBox", .text = "启用页眉设置", .row = 0,
+     .column = 0, .columns = 2},
+    {.name = "software_name_label", .kind = "QLabel", .text = "软件名称:", .row = 1, .column = 0,
+     .right_aligned = true},
+    {.name = "software_name", .kind = "QLineEdit", .text = "", .row = 1, .column = 1},
+    {.name = "software_version_label", .kind = "QLabel", .text = "软件版本:", .row = 2,
+     .column = 0, .right_aligned = true},
+    {.name = "software_version", .kind = "QLineEdit", .text = "", .row = 2, .column = 1},
+    {.name = "enabled_page_number_label", .kind = "QLabel", .text = "启用页码:", .row = 3,
+     .column = 0, .right_aligned = true},
+    {.name = "enabled_page_number", .kind = "QCheckBox", .text = "", .row = 3, .column = 1},
+};
+
 }  // namespace
 
 class HeaderFrameTest : public QObject {
@@ -45,17 +70,11 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("columns");
         QTest::addColumn<bool>("right_aligned");
-        QTest::newRow("10") << "enabled_header" << "QCheckBox" << "启用页眉设置" << 0 << 0 << 2
-                            << false;
-        QTest::newRow("11") << "software_name_label" << "QLabel" << "软件名称:" << 1 << 0 << 1
-                            << true;
-        QTest::newRow("12") << "software_name" << "QLineEdit" << "" << 1 << 1 << 1 << false;
-        QTest::newRow("13") << "software_version_label" << "QLabel" << "软件版本:" << 2 << 0 << 1
-                            << true;
-        QTest::newRow("14") << "software_version" << "QLineEdit" << "" << 2 << 1 << 1 << false;
-        QTest::newRow("15") << "enabled_page_number_label" << "QLabel" << "启用页码:" << 3 << 0
-                            << 1 << true;
-        QTest::newRow("16") << "enabled_page_number" << "QCheckBox" << "" << 3 << 1 << 1 << false;
+        for (const auto& cell : header_cells) {
+            QTest::newRow(cell.name) << QString::fromLatin1(cell.name)
+                                     << QString::fromLatin1(cell.kind) << cell.text << cell.row
+                                     << cell.column << cell.columns << cell.right_aligned;
+        }
     }
     void widgets_sit_in_their_cells() {
         QFETCH(QString, name);

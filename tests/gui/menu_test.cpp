@@ -67,17 +67,17 @@ private slots:
     void about_text_has_its_eleven_lines_data() {
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
-        QTest::newRow("1") << 1 << "velloran";
-        QTest::newRow("2") << 2 << "软著代码提取工具";
-        QTest::newRow("3") << 3 << "";
-        QTest::newRow("4") << 4 << "版本：v0.0.54" + QString(13, u' ');
-        QTest::newRow("5") << 5 << "";
-        QTest::newRow("6") << 6 << "开发者：velloran developers";
-        QTest::newRow("7") << 7 << "";
-        QTest::newRow("8") << 8 << "功能：自动提取源码生成软著文档" + QString(9, u' ');
-        QTest::newRow("9") << 9 << "支持多语言、自动去重、生成 Word 文档 ";
-        QTest::newRow("10") << 10 << "";
-        QTest::newRow("11") << 11 << "Copyright © velloran developers";
+        QTest::newRow("program name") << 1 << "velloran";
+        QTest::newRow("tool title") << 2 << "软著代码提取工具";
+        QTest::newRow("blank after the title") << 3 << "";
+        QTest::newRow("version padded with 13 blanks") << 4 << "版本：v0.0.54" + QString(13, u' ');
+        QTest::newRow("blank after the version") << 5 << "";
+        QTest::newRow("developer") << 6 << "开发者：velloran developers";
+        QTest::newRow("blank after the developer") << 7 << "";
+        QTest::newRow("purpose padded with 9 blanks") << 8 << "功能：自动提取源码生成软著文档" + QString(9, u' ');
+        QTest::newRow("features with a trailing blank") << 9 << "支持多语言、自动去重、生成 Word 文档 ";
+        QTest::newRow("blank before the copyright") << 10 << "";
+        QTest::newRow("copyright") << 11 << "Copyright © velloran developers";
     }
     void about_text_has_its_eleven_lines() {
         QFETCH(int, line);

@@ -29,6 +29,27 @@ QString shown_text(const QWidget& widget) {
 
 int floor_half(int value) { return static_cast<int>(std::floor(value / 2.0)); }
 
+// The widgets straight in the window: what each is and shows, and where it stands.
+struct WindowWidget {
+    const char* name;
+    const char* kind;
+    QString text;
+    QPoint place;
+};
+
+const WindowWidget window_widgets[] = {
+    {.name = "project_dir_label", .kind = "QLabel", .text = "项目目录：", .place = {20, 30}},
+    {.name = "project_dir", .kind = "QLineEdit", .text = "", .place = {130, 30}},
+    {.name = "choose_project", .kind = "QPushButton", .text = "浏览", .place = {530, 27}},
+    {.name = "extract_lines_label", .kind = "QLabel", .text = "提取行数：", .place = {20, 90}},
+    {.name = "extract_lines", .kind = "QLineEdit", .text = "3000", .place = {130, 90}},
+    {.name = "output_file_label", .kind = "QLabel", .text = "输出文件：", .place = {20, 150}},
+    {.name = "output_file", .kind = "QLineEdit", .text = "code.docx", .place = {130, 150}},
+    {.name = "choose_output", .kind = "QPushButton", .text = "保存", .place = {530, 147}},
+    {.name = "header_frame", .kind = "QGroupBox", .text = "页眉设置", .place = {20, 200}},
+    {.name = "start_extract", .kind = "QPushButton", .text = "开始提取代码", .place = {220, 360}},
+};
+
 }  // namespace
 
 class WindowLayoutTest : public QObject {
@@ -88,17 +109,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("1") << "project_dir_label" << "QLabel" << "项目目录：" << QPoint(20, 30);
-        QTest::newRow("2") << "project_dir" << "QLineEdit" << "" << QPoint(130, 30);
-        QTest::newRow("3") << "choose_project" << "QPushButton" << "浏览" << QPoint(530, 27);
-        QTest::newRow("4") << "extract_lines_label" << "QLabel" << "提取行数：" << QPoint(20, 90);
-        QTest::newRow("5") << "extract_lines" << "QLineEdit" << "3000" << QPoint(130, 90);
-        QTest::newRow("6") << "output_file_label" << "QLabel" << "输出文件：" << QPoint(20, 150);
-        QTest::newRow("7") << "output_file" << "QLineEdit" << "code.docx" << QPoint(130, 150);
-        QTest::newRow("8") << "choose_output" << "QPushButton" << "保存" << QPoint(530, 147);
-        QTest::newRow("9") << "header_frame" << "QGroupBox" << "页眉设置" << QPoint(20, 200);
-        QTest::newRow("17") << "start_extract" << "QPushButton" << "开始提取代码"
-                            << QPoint(220, 360);
+        for (const auto& widget : window_widgets) {
+            QTest::newRow(widget.name) << QString::fromLatin1(widget.name)
+                                       << QString::fromLatin1(widget.kind) << widget.text
+                                       << widget.place;
+        }
     }
     void widgets_of_the_window() {
         QFETCH(QString, name);

@@ -143,23 +143,40 @@ TEST(DiscoverySelection, InterestTestTakesTheStemAndTheExtension) {
     const ProjectInfo filtered({.project_root = dir.path().string()}, console);
     const ProjectInfo open({.project_root = "/nonexistent/velloran/p"}, console);
     const struct {
+        const char* name;
         const char* stem;
         const char* extension;
         bool open;
         bool filtered;
     } cases[] = {
-        {"x", ".c", true, true},          {"x", ".h", true, false},
-        {"Makefile", "", true, true},     {"Makefile", ".mk", true, true},
-        {"Dockerfile", ".dev", true, true}, {".go", "", true, true},
-        {"x", ".C", false, false},        {"x", "", false, false},
-        {"x.c", "", false, false},        {"makefile", ".C", true, true},
-        {".c", ".x", true, true},         {"", "", false, false},
+        {.name = "a language's extension the filters list", .stem = "x", .extension = ".c",
+         .open = true, .filtered = true},
+        {.name = "a language's extension the filters leave out", .stem = "x", .extension = ".h",
+         .open = true, .filtered = false},
+        {.name = "a whole file name", .stem = "Makefile", .extension = "", .open = true,
+         .filtered = true},
+        {.name = "a whole file name beside an extension of no language", .stem = "Makefile",
+         .extension = ".mk", .open = true, .filtered = true},
+        {.name = "another whole file name beside an extension of no language",
+         .stem = "Dockerfile", .extension = ".dev", .open = true, .filtered = true},
+        {.name = "a stem that is a language's extension", .stem = ".go", .extension = "",
+         .open = true, .filtered = true},
+        {.name = "an extension in capitals is no language's", .stem = "x", .extension = ".C",
+         .open = false, .filtered = false},
+        {.name = "no extension", .stem = "x", .extension = "", .open = false, .filtered = false},
+        {.name = "a stem with a dot is no whole file name", .stem = "x.c", .extension = "",
+         .open = false, .filtered = false},
+        {.name = "a whole file name in lower case beside an extension in capitals",
+         .stem = "makefile", .extension = ".C", .open = true, .filtered = true},
+        {.name = "a stem that is a language's extension beside one that is not", .stem = ".c",
+         .extension = ".x", .open = true, .filtered = true},
+        {.name = "no name at all", .stem = "", .extension = "", .open = false, .filtered = false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ProjectProcessor(open).is_interested_file(c.stem, c.extension), c.open)
-            << c.stem << " " << c.extension;
+            << c.name;
         EXPECT_EQ(ProjectProcessor(filtered).is_interested_file(c.stem, c.extension), c.filtered)
-            << c.stem << " " << c.extension;
+            << c.name;
     }
 }
 

@@ -98,10 +98,12 @@ TEST(HostileConfiguration, FiftyMegabyteTextsAreTakenWhole) {
         std::string source_root;
         std::vector<std::string> ignore;
     } cases[] = {
-        {"source_root", R"({"source_root": ")" + huge + R"("})", root + "/" + huge, {}},
-        {"ignore entry", R"({"ignore": ["x", ")" + huge + R"("]})", root,
-         {root + "/x", root + "/" + huge}},
-        {"key of no meaning", R"({")" + huge + R"(": 1})", root, {}},
+        {.name = "source_root", .config = R"({"source_root": ")" + huge + R"("})",
+         .source_root = root + "/" + huge, .ignore = {}},
+        {.name = "ignore entry", .config = R"({"ignore": ["x", ")" + huge + R"("]})",
+         .source_root = root, .ignore = {root + "/x", root + "/" + huge}},
+        {.name = "key of no meaning", .config = R"({")" + huge + R"(": 1})", .source_root = root,
+         .ignore = {}},
     };
     for (const auto& c : cases) {
         dir.write(".velloran.json", c.config);

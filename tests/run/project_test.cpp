@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/code_paragraph.hpp"
 #include "support/temp_dir.hpp"
+#include "testing/read_back.hpp"
 
 namespace velloran {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -36,12 +35,6 @@ std::string TempDir::make_dir(std::string_view relative) const {
     const std::filesystem::path dir = path_ / relative;
     std::filesystem::create_directories(dir);
     return dir;
-}
-
-std::string read_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 int open_descriptor_count() {

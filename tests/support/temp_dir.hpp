@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "testing/file_bytes.hpp"  // read_file, which most tests use beside a TempDir
+
 namespace velloran::testing {
 
 // A fresh directory under the system's temporary folder, removed with everything in it
@@ -25,9 +27,6 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-// The bytes of a file.
-std::string read_file(const std::filesystem::path& path);
 
 // How many file descriptors this process holds open.
 int open_descriptor_count();

@@ -16,14 +16,18 @@ namespace velloran::testing {
 // of a package: parts can be replaced or removed and the whole packed again.
 class DocxPackage {
 public:
+    // Both throw std::runtime_error when the bytes are no zip archive, an entry cannot be
+    // read whole or two entries share a name.
     static DocxPackage read(const std::filesystem::path& path);
     static DocxPackage from_bytes(const std::string& bytes);
 
+    // In the order the archive lists them.
     std::vector<std::string> part_names() const;
     bool has(std::string_view name) const;
     // Throws std::runtime_error naming the part when it is missing.
     const std::string& bytes(std::string_view name) const;
-    // The part parsed, whitespace-only text kept where it is an element's only content.
+    // The part parsed, whitespace-only text kept where it is an element's only content (a
+    // w:t of blanks is text a reader shows); throws std::runtime_error when it is no XML.
     std::unique_ptr<pugi::xml_document> xml(std::string_view name) const;
 
     void set(const std::string& name, std::string bytes);

@@ -1,29 +1,33 @@
-#include "support/docx_package.hpp"
+#include "testing/docx_package.hpp"
 
 #include <zip.h>
 
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/data_folder.hpp"
-#include "support/temp_dir.hpp"
+#include "testing/file_bytes.hpp"
 
 namespace velloran::testing {
 namespace {
 
-class StringWriter final : public pugi::xml_writer {
-public:
-    explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override {
-        out_.append(static_cast<const char*>(data), size);
-    }
-
-private:
-    std::string& out_;
-};
-
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
+
+struct ZipFileCloser {
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+std::string entry_bytes(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat) {
+    const std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, index, 0));
+    std::string content(stat.size, '\0');
+    if (!file || zip_fread(file.get(), content.data(), content.size()) !=
+                     static_cast<zip_int64_t>(stat.size)) {
+        throw std::runtime_error(std::string("cannot read entry ") + stat.name);
+    }
+    return content;
+}
 
 }  // namespace
 
@@ -41,17 +45,17 @@ DocxPackage DocxPackage::from_bytes(const std::string& bytes) {
         throw std::runtime_error(std::string("not a zip archive: ") + zip_error_strerror(&error));
     }
     DocxPackage package;
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
-        zip_stat_index(archive.get(), index, 0, &stat);
-        zip_file_t* file = zip_fopen_index(archive.get(), index, 0);
-        std::string content(stat.size, '\0');
-        const zip_int64_t count = zip_fread(file, content.data(), content.size());
-        zip_fclose(file);
-        if (count != static_cast<zip_int64_t>(stat.size)) {
-            throw std::runtime_error(std::string("cannot read entry ") + stat.name);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0) {
+            throw std::runtime_error("cannot read entry " + std::to_string(index));
         }
-        package.parts_.emplace_back(stat.name, std::move(content));
+        // A reader could take either of two parts of one name: the package is broken.
+        if (package.has(stat.name)) {
+            throw std::runtime_error(std::string("two entries named ") + stat.name);
+        }
+        package.parts_.emplace_back(stat.name, entry_bytes(archive.get(), index, stat));
     }
     return package;
 }
@@ -123,10 +127,9 @@ std::string DocxPackage::to_bytes() const {
 }
 
 std::string xml_text(pugi::xml_node node) {
-    std::string out;
-    StringWriter writer(out);
-    node.print(writer, "", pugi::format_raw);
-    return out;
+    std::ostringstream out;
+    node.print(out, "", pugi::format_raw);
+    return out.str();
 }
 
 std::string replaced(const std::string& text, std::string_view from, std::string_view to) {

@@ -1,6 +1,6 @@
-#include "xml_characters.hpp"
+#include "testing/xml_characters.hpp"
 
-namespace velloran::fuzz {
+namespace velloran::testing {
 namespace {
 
 bool is_xml_char(char32_t c) {
@@ -33,4 +33,4 @@ std::string without_forbidden_xml_characters(std::string_view text) {
     return kept;
 }
 
-}  // namespace velloran::fuzz
+}  // namespace velloran::testing
