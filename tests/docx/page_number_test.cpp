@@ -19,10 +19,10 @@ using namespace velloran::testing;
 
 struct HeaderCase {
     std::string description;
-    std::string name;
-    std::string version;
+    std::string name{};
+    std::string version{};
     bool page_number = false;
-    std::string content;  // the paragraph's children after its w:pPr
+    std::string content{};  // the paragraph's children after its w:pPr
 };
 
 TEST(ApplyHeaderWithPageNumber, WritesNameVersionAndPageNumberIntoTheFirstHeaderParagraph) {

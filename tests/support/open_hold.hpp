@@ -15,7 +15,7 @@ int wait_for(pid_t pid);
 
 struct HoldOutcome {
     bool was_held = false;
-    std::optional<int> ended_with;  // the wait status, when the program ended before the open
+    std::optional<int> ended_with{};  // the wait status, when the program ended before the open
 };
 
 // Follows the traced child from its first stop to its open of `fault.hold_at_open`, runs
