@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <exception>
+#include <filesystem>
+
+#include "docx/packaging/atomic_file.hpp"
+#include "line_glyphs.hpp"
+#include "pdf_info.hpp"
+
+namespace velloran::pdf {
+
+// A PDF of A4 pages being written: cairo's PDF surface streaming into a file that replaces
+// the target whole at `finish`, like the .docx (see AtomicFile). Dropped before `finish`, or
+// when `finish` fails, it leaves no file behind and an existing one untouched.
+class PdfDocument {
+public:
+    PdfDocument(const std::filesystem::path& path, const PdfInfo& info);
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    void draw(const LineGlyphs& line, PageFonts& fonts);
+    void end_page();
+    // Writes the rest of the file and puts it in place.
+    void finish();
+
+private:
+    static cairo_status_t write_bytes(void* closure, const unsigned char* data,
+                                      unsigned int length);
+    void check(cairo_status_t status) const;
+
+    std::filesystem::path path_;
+    docx::AtomicFile file_;
+    std::exception_ptr write_fault_;
+    bool abandoned_ = false;  // nothing more is written once the document is given up
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* context_ = nullptr;
+};
+
+}  // namespace velloran::pdf
