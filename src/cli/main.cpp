@@ -44,6 +44,7 @@ velloran::exhibit::ExhibitSettings exhibit_settings(const Options& options) {
         .map_file = options.map_file,
         .first_file = options.first_file,
         .echo = !options.quiet,
+        .pdf_file = options.pdf_file,
     };
 }
 

@@ -20,6 +20,10 @@ void describe_exhibit(CLI::App& app, Options& options, CLI::Option* lines) {
                    "With --exhibit: write the page map (CSV) to this file; a relative name is "
                    "placed in the project directory")
         ->needs(exhibit);
+    app.add_option("--pdf", options.pdf_file,
+                   "With --exhibit: also write the same pages as a PDF to this file; a relative "
+                   "name is placed in the project directory")
+        ->needs(exhibit);
     app.add_option("--first", options.first_file,
                    "With --exhibit: the file that goes first, relative to the project directory")
         ->needs(exhibit);
@@ -38,7 +42,8 @@ void describe(CLI::App& app, Options& options) {
         app.add_option("-n,--lines", options.lines, "How many lines to extract (a whole number)")
             ->capture_default_str();
     app.add_option("-o,--output", options.output,
-                   "The document to write; a relative name is placed in the project directory")
+                   "The document to write; a relative name is placed in the project directory "
+                   "(with --exhibit, a name ending in .pdf writes a PDF)")
         ->capture_default_str();
     app.add_flag("--header", options.header,
                  "Give the document a page header (a name, a version or page numbers also do)");

@@ -2,16 +2,30 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "exhibit/exhibit.hpp"
+#include "exhibit_pdf.hpp"
 
 namespace velloran {
 
-ExtractionOutcome run_exhibit(const exhibit::ExhibitSettings& settings, std::ostream& console) {
+namespace {
+
+std::vector<char32_t> write_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
+                                std::string_view software_version,
+                                const std::filesystem::path& path) {
+    return pdf::write_exhibit_pdf(lines, software_name, software_version, path)
+        .missing_characters;
+}
+
+}  // namespace
+
+ExtractionOutcome run_exhibit(exhibit::ExhibitSettings settings, std::ostream& console) {
+    if (!settings.write_pdf) settings.write_pdf = write_pdf;
     std::optional<exhibit::Exhibit> exhibit;
     ExtractionOutcome outcome;
     try {
-        exhibit.emplace(settings, console);
+        exhibit.emplace(std::move(settings), console);
         exhibit->run();
     } catch (const std::exception& failure) {
         console.flush();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/language_names.hpp"
 #include "exhibit/page_map.hpp"
+#include "exhibit/pdf_writer.hpp"
 #include "processors/file_processor.hpp"
 #include "project_processor.hpp"
 
@@ -30,6 +32,13 @@ bool is_white_space_only(std::string_view line) {
 std::string_view without_line_end(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     return line;
+}
+
+// U+1F600, as Unicode names characters.
+std::string code_point_name(char32_t character) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+    return text;
 }
 
 std::string normal_form(const std::string& path) {
@@ -141,7 +150,11 @@ std::string Exhibit::output_path(const std::string& name) const {
     return info_.get_output_file_path(name);
 }
 
-void Exhibit::write_outputs() const {
+void Exhibit::write_outputs() {
+    const bool document_is_pdf = is_pdf_name(settings_.output_file);
+    if ((document_is_pdf || !settings_.pdf_file.empty()) && !settings_.write_pdf) {
+        throw std::runtime_error("this program cannot write PDF files");
+    }
     std::optional<docx::AtomicFile> map;
     if (!settings_.map_file.empty()) {
         map.emplace(output_path(settings_.map_file));
@@ -149,9 +162,25 @@ void Exhibit::write_outputs() const {
             return project_relative(files_[i].file_path());
         }));
     }
-    write_exhibit_document(lines_, settings_.software_name, settings_.software_version,
-                           output_path(settings_.output_file));
+    if (document_is_pdf) {
+        write_pdf(settings_.output_file);
+    } else {
+        write_exhibit_document(lines_, settings_.software_name, settings_.software_version,
+                               output_path(settings_.output_file));
+    }
+    if (!settings_.pdf_file.empty()) write_pdf(settings_.pdf_file);
     if (map) map->commit();
+}
+
+// A character no font has is drawn as a boxed question mark; the user hears which.
+void Exhibit::write_pdf(const std::string& name) {
+    const std::string path = output_path(name);
+    const std::vector<char32_t> missing = settings_.write_pdf(
+        lines_, settings_.software_name, settings_.software_version, path);
+    for (const char32_t character : missing) {
+        warnings_.push_back("\"" + path + "\" has no font for " + code_point_name(character) +
+                            ": it is drawn as a question mark in a box");
+    }
 }
 
 std::string Exhibit::project_relative(const std::string& path) const {

@@ -61,7 +61,8 @@ private:
     void order_files();
     void read_program();
     void read_file(std::uint32_t index, const FileProcessor& registry);
-    void write_outputs() const;
+    void write_outputs();
+    void write_pdf(const std::string& name);
 
     ExhibitSettings settings_;
     std::ostream& console_;
