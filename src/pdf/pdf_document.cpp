@@ -8,6 +8,11 @@
 #include "pdf_error.hpp"
 
 namespace velloran::pdf {
+namespace {
+
+constexpr std::size_t write_size = 1 << 16;
+
+}  // namespace
 
 PdfDocument::PdfDocument(const std::filesystem::path& path, const PdfInfo& info)
     : path_(path), file_(path) {
@@ -56,6 +61,7 @@ void PdfDocument::end_page() {
 void PdfDocument::finish() {
     cairo_surface_finish(surface_);
     check(cairo_surface_status(surface_));
+    flush();
     file_.commit();
 }
 
@@ -64,13 +70,19 @@ cairo_status_t PdfDocument::write_bytes(void* closure, const unsigned char* data
     auto& document = *static_cast<PdfDocument*>(closure);
     if (document.abandoned_ || document.write_fault_) return CAIRO_STATUS_WRITE_ERROR;
     try {
-        document.file_.write({reinterpret_cast<const char*>(data), length});
+        document.pending_.append(reinterpret_cast<const char*>(data), length);
+        if (document.pending_.size() >= write_size) document.flush();
     } catch (...) {
         // cairo is C: the fault waits here until control is back on this side.
         document.write_fault_ = std::current_exception();
         return CAIRO_STATUS_WRITE_ERROR;
     }
     return CAIRO_STATUS_SUCCESS;
+}
+
+void PdfDocument::flush() {
+    file_.write(pending_);
+    pending_.clear();
 }
 
 void PdfDocument::check(cairo_status_t status) const {

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "docx/packaging/atomic_file.hpp"
 #include "line_glyphs.hpp"
@@ -30,9 +31,12 @@ private:
     static cairo_status_t write_bytes(void* closure, const unsigned char* data,
                                       unsigned int length);
     void check(cairo_status_t status) const;
+    void flush();
 
     std::filesystem::path path_;
     docx::AtomicFile file_;
+    // cairo hands over a few bytes at a time; they go to the file in large writes.
+    std::string pending_;
     std::exception_ptr write_fault_;
     bool abandoned_ = false;  // nothing more is written once the document is given up
     cairo_surface_t* surface_ = nullptr;
