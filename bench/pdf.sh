@@ -28,7 +28,7 @@ seconds() {  # the wall-clock seconds of running "$@"
   start=$(date +%s.%N)
   "$@" >/dev/null 2>&1
   end=$(date +%s.%N)
-  echo "$end - $start" | bc
+  printf "%.3f" "$(echo "$end - $start" | bc)"
 }
 
 cli=("$bin/velloran-cli" "$project" --exhibit -q --name 示例软件 --software-version V1.0)

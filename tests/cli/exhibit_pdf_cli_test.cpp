@@ -5,10 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/pdf_text.hpp"
-#include "support/run_program.hpp"
+#include "cli/velloran_cli.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran {
@@ -18,8 +19,7 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 testing::ProgramResult run_cli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), VELLORAN_CLI);
-    return testing::run_program(arguments);
+    return testing::run_velloran_cli(std::move(arguments));
 }
 
 std::vector<std::string> exhibit_arguments(const testing::TempDir& dir) {

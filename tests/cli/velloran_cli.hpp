@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/run_program.hpp"
+
+namespace velloran::testing {
+
+// Runs the velloran-cli of this build with `arguments`.
+ProgramResult run_velloran_cli(std::vector<std::string> arguments);
+
+}  // namespace velloran::testing
