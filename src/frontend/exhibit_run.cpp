@@ -12,9 +12,9 @@ namespace velloran {
 namespace {
 
 std::vector<char32_t> write_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
-                                std::string_view software_version,
+                                std::string_view software_version, docx::AtomicFile& file,
                                 const std::filesystem::path& path) {
-    return pdf::write_exhibit_pdf(lines, software_name, software_version, path)
+    return pdf::write_exhibit_pdf(lines, software_name, software_version, file, path)
         .missing_characters;
 }
 

@@ -60,8 +60,17 @@ std::string header_title(std::string_view software_name, std::string_view softwa
 
 PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
                              std::string_view software_version, const std::filesystem::path& path) {
+    docx::AtomicFile file(path);
+    PdfOutcome outcome = write_exhibit_pdf(lines, software_name, software_version, file, path);
+    file.commit();
+    return outcome;
+}
+
+PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
+                             std::string_view software_version, docx::AtomicFile& file,
+                             const std::filesystem::path& path) {
     const std::string title = header_title(software_name, software_version);
-    PdfDocument document(path, {.title = title, .creation_date = pdf_creation_date()});
+    PdfDocument document(file, path, {.title = title, .creation_date = pdf_creation_date()});
     PageDrawing drawing(document, title);
     const std::span<const exhibit::PrintedLine> all(lines.lines);
     constexpr std::size_t per_page = exhibit::PageCut::lines_per_page;

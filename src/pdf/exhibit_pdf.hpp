@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "docx/packaging/atomic_file.hpp"
 #include "exhibit/page_cut.hpp"
 
 namespace velloran::pdf {
@@ -23,6 +24,11 @@ struct PdfOutcome {
 // or not at all.
 PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
                              std::string_view software_version, const std::filesystem::path& path);
+
+// The same into `file`, whose target is `path`, left for the caller to commit.
+PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
+                             std::string_view software_version, docx::AtomicFile& file,
+                             const std::filesystem::path& path);
 
 // The header's left text, as the document's header has it.
 std::string header_title(std::string_view software_name, std::string_view software_version);

@@ -14,8 +14,9 @@ constexpr std::size_t write_size = 1 << 16;
 
 }  // namespace
 
-PdfDocument::PdfDocument(const std::filesystem::path& path, const PdfInfo& info)
-    : path_(path), file_(path) {
+PdfDocument::PdfDocument(docx::AtomicFile& file, const std::filesystem::path& path,
+                         const PdfInfo& info)
+    : path_(path), file_(file) {
     surface_ = cairo_pdf_surface_create_for_stream(&PdfDocument::write_bytes, this,
                                                    PageGeometry::width, PageGeometry::height);
     context_ = cairo_create(surface_);
@@ -62,7 +63,6 @@ void PdfDocument::finish() {
     cairo_surface_finish(surface_);
     check(cairo_surface_status(surface_));
     flush();
-    file_.commit();
 }
 
 cairo_status_t PdfDocument::write_bytes(void* closure, const unsigned char* data,

@@ -13,18 +13,19 @@
 namespace velloran::pdf {
 
 // A PDF of A4 pages being written: cairo's PDF surface streaming into a file that replaces
-// the target whole at `finish`, like the .docx (see AtomicFile). Dropped before `finish`, or
-// when `finish` fails, it leaves no file behind and an existing one untouched.
+// its target whole when the caller commits it, like the .docx (see AtomicFile); the caller
+// commits after `finish`, so that several files can be put in place together.
 class PdfDocument {
 public:
-    PdfDocument(const std::filesystem::path& path, const PdfInfo& info);
+    // `path` is the file's target, for messages.
+    PdfDocument(docx::AtomicFile& file, const std::filesystem::path& path, const PdfInfo& info);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     void draw(const LineGlyphs& line, PageFonts& fonts);
     void end_page();
-    // Writes the rest of the file and puts it in place.
+    // Writes the rest of the file.
     void finish();
 
 private:
@@ -34,7 +35,7 @@ private:
     void flush();
 
     std::filesystem::path path_;
-    docx::AtomicFile file_;
+    docx::AtomicFile& file_;
     // cairo hands over a few bytes at a time; they go to the file in large writes.
     std::string pending_;
     std::exception_ptr write_fault_;

@@ -1,5 +1,5 @@
 // velloran-cli --exhibit writing PDFs: -o with a .pdf name instead of the .docx, --pdf beside
-// it, both from the same pages; what it reports, and what usage errors and failures leave.
+// it, both from the same pages; what it reports, and failures that write nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(ExhibitPdfCli, ACharacterNoFontHasIsNamedAsAWarning) {
     EXPECT_EQ(testing::pdf_page_lines(dir.at("exhibit.pdf"), 1).at(1), "puts(\"\uFFFD\");");
 }
 
-TEST(ExhibitPdfCli, UsageErrorsDryRunAndAFailedPdf) {
+TEST(ExhibitPdfCli, UsageErrorsDryRunsAndFailuresWriteNothing) {
     const testing::TempDir dir;
     write_project(dir);
     dir.write("exhibit.pdf", "the old file");
@@ -102,6 +102,10 @@ TEST(ExhibitPdfCli, UsageErrorsDryRunAndAFailedPdf) {
          .arguments = {"--dry-run", "-o", "exhibit.pdf", "--pdf", "x.pdf"},
          .exit_code = 0,
          .err = ""},
+        {.name = "a document that cannot be saved",
+         .arguments = {"-o", "no/such/code.docx", "--pdf", "exhibit.pdf"},
+         .exit_code = 1,
+         .err = "no/such/code.docx"},
         {.name = "a PDF in a missing folder",
          .arguments = {"-o", "exhibit.pdf", "--pdf", "no/such/x.pdf"},
          .exit_code = 1,
@@ -119,6 +123,7 @@ TEST(ExhibitPdfCli, UsageErrorsDryRunAndAFailedPdf) {
         EXPECT_THAT(result.err, HasSubstr(c.err));
         EXPECT_FALSE(fs::exists(dir.at("x.pdf")));
         EXPECT_FALSE(fs::exists(dir.at("code.docx")));
+        EXPECT_EQ(testing::read_file(dir.at("exhibit.pdf")), "the old file");
     }
 }
 
