@@ -30,6 +30,7 @@ velloran::RunSettings run_settings(const Options& options) {
                    .software_version = options.software_version,
                    .enabled_page_number = options.page_number},
         .echo = !options.quiet,
+        .pdf_file = options.pdf_file,
     };
 }
 

@@ -5,23 +5,12 @@
 #include <utility>
 
 #include "exhibit/exhibit.hpp"
-#include "exhibit_pdf.hpp"
+#include "pdf_writer.hpp"
 
 namespace velloran {
 
-namespace {
-
-std::vector<char32_t> write_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
-                                std::string_view software_version, docx::AtomicFile& file,
-                                const std::filesystem::path& path) {
-    return pdf::write_exhibit_pdf(lines, software_name, software_version, file, path)
-        .missing_characters;
-}
-
-}  // namespace
-
 ExtractionOutcome run_exhibit(exhibit::ExhibitSettings settings, std::ostream& console) {
-    if (!settings.write_pdf) settings.write_pdf = write_pdf;
+    if (!settings.write_pdf) settings.write_pdf = library_pdf_writer();
     std::optional<exhibit::Exhibit> exhibit;
     ExtractionOutcome outcome;
     try {

@@ -17,15 +17,17 @@ using Geometry = PageGeometry;
 // Draws the pages one at a time, reusing one line's glyph buffers throughout.
 class PageDrawing {
 public:
-    PageDrawing(PdfDocument& document, std::string title)
-        : document_(document), title_(std::move(title)) {}
+    PageDrawing(PdfDocument& document, std::string title, const exhibit::PdfHeader& header)
+        : document_(document), title_(std::move(title)), header_(header) {}
 
     void draw_page(std::span<const exhibit::PrintedLine> lines, std::size_t number) {
-        draw(title_, Geometry::left_margin, Geometry::header_baseline());
-        const std::string page_number = std::to_string(number);
-        const double number_x =
-            Geometry::text_right() - LineGlyphs::columns(page_number) * Geometry::column_advance;
-        draw(page_number, number_x, Geometry::header_baseline());
+        if (header_.shown) draw(title_, Geometry::left_margin, Geometry::header_baseline());
+        if (header_.shown && header_.page_numbers) {
+            const std::string page_number = std::to_string(number);
+            const double number_x = Geometry::text_right() -
+                                    LineGlyphs::columns(page_number) * Geometry::column_advance;
+            draw(page_number, number_x, Geometry::header_baseline());
+        }
         for (std::size_t i = 0; i < lines.size(); ++i) {
             draw(lines[i].text, Geometry::left_margin, Geometry::body_baseline(static_cast<int>(i)));
         }
@@ -42,6 +44,7 @@ private:
 
     PdfDocument& document_;
     std::string title_;
+    exhibit::PdfHeader header_;
     PageFonts fonts_;
     LineGlyphs line_{fonts_};
     std::set<char32_t> missing_;
@@ -61,17 +64,17 @@ std::string header_title(std::string_view software_name, std::string_view softwa
 PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
                              std::string_view software_version, const std::filesystem::path& path) {
     docx::AtomicFile file(path);
-    PdfOutcome outcome = write_exhibit_pdf(lines, software_name, software_version, file, path);
+    PdfOutcome outcome = write_pages_pdf(
+        lines, {.software_name = software_name, .software_version = software_version}, file, path);
     file.commit();
     return outcome;
 }
 
-PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
-                             std::string_view software_version, docx::AtomicFile& file,
-                             const std::filesystem::path& path) {
-    const std::string title = header_title(software_name, software_version);
+PdfOutcome write_pages_pdf(const exhibit::ExhibitLines& lines, const exhibit::PdfHeader& header,
+                           docx::AtomicFile& file, const std::filesystem::path& path) {
+    const std::string title = header_title(header.software_name, header.software_version);
     PdfDocument document(file, path, {.title = title, .creation_date = pdf_creation_date()});
-    PageDrawing drawing(document, title);
+    PageDrawing drawing(document, title, header);
     const std::span<const exhibit::PrintedLine> all(lines.lines);
     constexpr std::size_t per_page = exhibit::PageCut::lines_per_page;
     for (std::size_t first = 0; first < all.size(); first += per_page) {

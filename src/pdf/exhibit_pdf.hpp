@@ -6,6 +6,7 @@
 
 #include "docx/packaging/atomic_file.hpp"
 #include "exhibit/page_cut.hpp"
+#include "exhibit/pdf_writer.hpp"
 
 namespace velloran::pdf {
 
@@ -25,10 +26,10 @@ struct PdfOutcome {
 PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
                              std::string_view software_version, const std::filesystem::path& path);
 
-// The same into `file`, whose target is `path`, left for the caller to commit.
-PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
-                             std::string_view software_version, docx::AtomicFile& file,
-                             const std::filesystem::path& path);
+// Printed lines as pages in the same way, with the header as asked, into `file`, whose
+// target is `path`, left for the caller to commit.
+PdfOutcome write_pages_pdf(const exhibit::ExhibitLines& lines, const exhibit::PdfHeader& header,
+                           docx::AtomicFile& file, const std::filesystem::path& path);
 
 // The header's left text, as the document's header has it.
 std::string header_title(std::string_view software_name, std::string_view software_version);

@@ -1,5 +1,5 @@
 // velloran-cli --exhibit writing PDFs: -o with a .pdf name instead of the .docx, --pdf beside
-// it, both from the same pages; what it reports, and failures that write nothing.
+// it, both from the same pages; what it reports, and dry runs and failures that write nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(ExhibitPdfCli, ACharacterNoFontHasIsNamedAsAWarning) {
     EXPECT_EQ(testing::pdf_page_lines(dir.at("exhibit.pdf"), 1).at(1), "puts(\"\uFFFD\");");
 }
 
-TEST(ExhibitPdfCli, UsageErrorsDryRunsAndFailuresWriteNothing) {
+TEST(ExhibitPdfCli, DryRunsAndFailuresWriteNothing) {
     const testing::TempDir dir;
     write_project(dir);
     dir.write("exhibit.pdf", "the old file");
@@ -94,10 +94,6 @@ TEST(ExhibitPdfCli, UsageErrorsDryRunsAndFailuresWriteNothing) {
         int exit_code;
         std::string err;
     } cases[] = {
-        {.name = "a PDF without the exhibit",
-         .arguments = {dir.path().string(), "--pdf", "x.pdf"},
-         .exit_code = 2,
-         .err = "--pdf requires --exhibit"},
         {.name = "a dry run",
          .arguments = {"--dry-run", "-o", "exhibit.pdf", "--pdf", "x.pdf"},
          .exit_code = 0,
@@ -113,11 +109,8 @@ TEST(ExhibitPdfCli, UsageErrorsDryRunsAndFailuresWriteNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> arguments = c.arguments;
-        if (c.exit_code != 2) {
-            arguments = exhibit_arguments(dir);
-            arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        }
+        std::vector<std::string> arguments = exhibit_arguments(dir);
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
         const auto result = run_cli(arguments);
         EXPECT_EQ(result.exit_code, c.exit_code);
         EXPECT_THAT(result.err, HasSubstr(c.err));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -32,13 +31,6 @@ bool is_white_space_only(std::string_view line) {
 std::string_view without_line_end(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     return line;
-}
-
-// U+1F600, as Unicode names characters.
-std::string code_point_name(char32_t character) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
-    return text;
 }
 
 std::string normal_form(const std::string& path) {
@@ -180,11 +172,10 @@ std::unique_ptr<docx::AtomicFile> Exhibit::write_pdf(const std::string& name) {
     const std::string path = output_path(name);
     auto file = std::make_unique<docx::AtomicFile>(path);
     const std::vector<char32_t> missing = settings_.write_pdf(
-        lines_, settings_.software_name, settings_.software_version, *file, path);
-    for (const char32_t character : missing) {
-        warnings_.push_back("\"" + path + "\" has no font for " + code_point_name(character) +
-                            ": it is drawn as a question mark in a box");
-    }
+        lines_, {.software_name = settings_.software_name,
+                 .software_version = settings_.software_version},
+        *file, path);
+    add_missing_character_warnings(missing, path, warnings_);
     return file;
 }
 

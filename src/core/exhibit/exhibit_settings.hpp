@@ -24,9 +24,9 @@ struct ExhibitSettings {
     // Whether the plan line and the report are printed.
     bool echo = true;
     // A PDF of the same pages beside the document, placed like it; none when empty.
-    std::string pdf_file;
+    std::string pdf_file{};
     // What draws a PDF; a run that asks for one without it fails before writing anything.
-    PdfWriter write_pdf;
+    PdfWriter write_pdf{};
 };
 
 }  // namespace velloran::exhibit
