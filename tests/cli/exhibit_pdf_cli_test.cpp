@@ -18,9 +18,7 @@ namespace {
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-testing::ProgramResult run_cli(std::vector<std::string> arguments) {
-    return testing::run_velloran_cli(std::move(arguments));
-}
+using testing::run_velloran_cli;
 
 std::vector<std::string> exhibit_arguments(const testing::TempDir& dir) {
     return {dir.path().string(), "--exhibit", "--name", "示例软件", "--software-version", "V1.0"};
@@ -49,7 +47,7 @@ TEST(ExhibitPdfCli, AnOutputNamedPdfWritesAPdfInsteadOfTheDocument) {
         if (c.output.starts_with("out/")) dir.make_dir("out");
         auto arguments = exhibit_arguments(dir);
         arguments.insert(arguments.end(), {"-o", c.output});
-        const auto result = run_cli(arguments);
+        const auto result = run_velloran_cli(arguments);
         ASSERT_EQ(result.exit_code, 0) << result.err;
         const std::string pdf = dir.at(c.output);
         EXPECT_THAT(result.out, HasSubstr("Code was extracted in: " + pdf + "\n"));
@@ -63,7 +61,7 @@ TEST(ExhibitPdfCli, PdfBesideTheDocumentHoldsTheSamePages) {
     write_project(dir);
     auto arguments = exhibit_arguments(dir);
     arguments.insert(arguments.end(), {"-o", "exhibit.docx", "--pdf", "exhibit-upload.pdf"});
-    const auto result = run_cli(arguments);
+    const auto result = run_velloran_cli(arguments);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_THAT(result.out, HasSubstr("PDF written to: " + dir.at("exhibit-upload.pdf") + "\n"));
     EXPECT_TRUE(fs::exists(dir.at("exhibit.docx")));
@@ -76,7 +74,7 @@ TEST(ExhibitPdfCli, ACharacterNoFontHasIsNamedAsAWarning) {
     dir.write("main.c", "puts(\"\U0001F600\");\n");
     auto arguments = exhibit_arguments(dir);
     arguments.insert(arguments.end(), {"-o", "exhibit.pdf"});
-    const auto result = run_cli(arguments);
+    const auto result = run_velloran_cli(arguments);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "velloran-cli: warning: \"" + dir.at("exhibit.pdf") +
                               "\" has no font for U+1F600: it is drawn as a question mark in a "
@@ -111,7 +109,7 @@ TEST(ExhibitPdfCli, DryRunsAndFailuresWriteNothing) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> arguments = exhibit_arguments(dir);
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const auto result = run_cli(arguments);
+        const auto result = run_velloran_cli(arguments);
         EXPECT_EQ(result.exit_code, c.exit_code);
         EXPECT_THAT(result.err, HasSubstr(c.err));
         EXPECT_FALSE(fs::exists(dir.at("x.pdf")));
