@@ -30,6 +30,7 @@ velloran::RunSettings run_settings(const Options& options) {
                    .software_version = options.software_version,
                    .enabled_page_number = options.page_number},
         .echo = !options.quiet,
+        .pdf_file = options.pdf_file,
     };
 }
 
@@ -44,6 +45,7 @@ velloran::exhibit::ExhibitSettings exhibit_settings(const Options& options) {
         .map_file = options.map_file,
         .first_file = options.first_file,
         .echo = !options.quiet,
+        .pdf_file = options.pdf_file,
     };
 }
 

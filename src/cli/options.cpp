@@ -38,7 +38,8 @@ void describe(CLI::App& app, Options& options) {
         app.add_option("-n,--lines", options.lines, "How many lines to extract (a whole number)")
             ->capture_default_str();
     app.add_option("-o,--output", options.output,
-                   "The document to write; a relative name is placed in the project directory")
+                   "The document to write; a relative name is placed in the project directory "
+                   "(a name ending in .pdf writes a PDF)")
         ->capture_default_str();
     app.add_flag("--header", options.header,
                  "Give the document a page header (a name, a version or page numbers also do)");
@@ -47,6 +48,9 @@ void describe(CLI::App& app, Options& options) {
                    "Software version after the name in the header");
     app.add_flag("--page-number", options.page_number,
                  "Put the page number at the right of the header");
+    app.add_option("--pdf", options.pdf_file,
+                   "Also write the same pages as a PDF to this file; a relative name is placed "
+                   "in the project directory");
     app.add_flag("--dry-run", options.dry_run, "Count and report, but write no document");
     app.add_flag("-q,--quiet", options.quiet, "Print neither the plan nor the summary");
     describe_exhibit(app, options, lines);

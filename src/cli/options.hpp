@@ -21,6 +21,7 @@ struct Options {
     bool exhibit = false;
     std::string map_file;
     std::string first_file;
+    std::string pdf_file;
 
     // Something to show in a header: a name, a version or page numbers.
     bool has_header_content() const;

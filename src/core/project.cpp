@@ -1,5 +1,7 @@
 #include "project.hpp"
 
+#include <stdexcept>
+
 #include "config/console_form.hpp"
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
@@ -15,7 +17,14 @@ Project::Project(const RunSettings& settings, std::ostream& console)
       warnings_(info_.warnings()) {
     if (output_) {
         output_path_ = info_.get_output_file_path(settings.output_file);
-        output_file_ = docx::Document::open_template();
+        document_is_pdf_ = exhibit::is_pdf_name(settings.output_file);
+        if (!settings.pdf_file.empty()) pdf_path_ = info_.get_output_file_path(settings.pdf_file);
+        if (document_is_pdf_ || pdf_path_) {
+            if (!settings.write_pdf) throw std::runtime_error("this program cannot write PDF files");
+            write_pdf_ = settings.write_pdf;
+            pdf_lines_.emplace();
+        }
+        if (!document_is_pdf_) output_file_ = docx::Document::open_template();
     }
 }
 
@@ -34,23 +43,51 @@ void Project::run() {
         extract_from(file, registry);
         if (info_.has_extracted_enough_lines()) break;
     }
-    if (output_) {
-        // The paragraph end closes the last line already; its line break would add an empty
-        // line, and with it a whole page when the code fills its last page exactly.
-        if (paragraph_) paragraph_->drop_final_line_break();
-        if (info_.enabled_header()) {
-            docx::apply_header_with_page_number(*output_file_, info_.software_name(),
-                                                info_.software_version(),
-                                                info_.enabled_page_number());
-        }
-        output_file_->save(*output_path_);
-    }
+    if (output_) write_outputs();
     if (echo_) print_summary();
     if (!info_.has_extracted_enough_lines()) {
         console_ << "Warning!! Not enough source code to extract "
                  << console_form(info_.lines_to_extract()) << " lines!\n";
     }
     console_.flush();
+}
+
+// A PDF is put in place only once the .docx is saved, so a failure on the way leaves every
+// earlier file as it was.
+void Project::write_outputs() {
+    std::vector<std::unique_ptr<docx::AtomicFile>> pdfs;
+    if (pdf_path_) pdfs.push_back(write_pdf(*pdf_path_));
+    if (document_is_pdf_) {
+        pdfs.push_back(write_pdf(*output_path_));
+    } else {
+        save_document();
+    }
+    for (const auto& pdf : pdfs) pdf->commit();
+}
+
+void Project::save_document() {
+    // The paragraph end closes the last line already; its line break would add an empty
+    // line, and with it a whole page when the code fills its last page exactly.
+    if (paragraph_) paragraph_->drop_final_line_break();
+    if (info_.enabled_header()) {
+        docx::apply_header_with_page_number(*output_file_, info_.software_name(),
+                                            info_.software_version(),
+                                            info_.enabled_page_number());
+    }
+    output_file_->save(*output_path_);
+}
+
+std::unique_ptr<docx::AtomicFile> Project::write_pdf(const std::string& path) {
+    auto file = std::make_unique<docx::AtomicFile>(path);
+    const std::vector<char32_t> missing =
+        write_pdf_(pdf_lines_->lines(),
+                   {.shown = info_.enabled_header(),
+                    .software_name = info_.software_name(),
+                    .software_version = info_.software_version(),
+                    .page_numbers = info_.enabled_page_number()},
+                   *file, path);
+    exhibit::add_missing_character_warnings(missing, path, warnings_);
+    return file;
 }
 
 // Takes lines only as far as the limit needs: leaving the loop closes the file, and the
@@ -66,10 +103,11 @@ void Project::extract_from(FileInfo& file, const FileProcessor& registry) {
 }
 
 void Project::export_line(std::string_view line) {
-    if (output_) {
+    if (output_file_) {
         if (!paragraph_) paragraph_ = output_file_->first_paragraph();
         paragraph_->append_run(line);
     }
+    if (pdf_lines_) pdf_lines_->add(line);
     ++info_.lines_extracted;
 }
 
@@ -88,6 +126,7 @@ void Project::print_summary() const {
              << "Total extracted: " << info_.lines_extracted << " lines\n"
              << "Total skipped comments: " << info_.lines_skipped_comments << " lines\n"
              << "Total skipped blank lines: " << info_.lines_skipped_blank << " lines\n";
+    if (pdf_path_) console_ << "PDF written to: " << *pdf_path_ << '\n';
 }
 
 }  // namespace velloran

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 
 #include "docx/wordprocessing/document.hpp"
 #include "docx/wordprocessing/paragraph.hpp"
+#include "exhibit/laid_out_lines.hpp"
+#include "exhibit/pdf_writer.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
 #include "run_settings.hpp"
@@ -46,6 +49,9 @@ public:
 
 private:
     void extract_from(FileInfo& file, const FileProcessor& registry);
+    void write_outputs();
+    void save_document();
+    std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& path);
 
     ProjectInfo info_;
     bool output_;
@@ -56,6 +62,11 @@ private:
     std::optional<std::string> output_path_;
     std::optional<docx::Document> output_file_;
     std::optional<docx::Paragraph> paragraph_;
+    // The PDFs asked for: the document itself when its name ends in .pdf, and one beside it.
+    bool document_is_pdf_ = false;
+    std::optional<std::string> pdf_path_;
+    exhibit::PdfWriter write_pdf_;
+    std::optional<exhibit::LaidOutLines> pdf_lines_;
 };
 
 }  // namespace velloran

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "exhibit/pdf_writer.hpp"
+
 namespace velloran {
 
 // The page header of the code document.
@@ -27,7 +29,8 @@ struct RunSettings {
     // How many kept lines to extract (ProjectInfo::has_extracted_enough_lines tells when a
     // limit that is no positive whole number is met).
     double lines_to_extract = 3000;
-    // The document to write; a relative name is placed in the project folder.
+    // The document to write; a relative name is placed in the project folder. A name ending
+    // in .pdf (any case) asks for a PDF instead of a .docx.
     std::string output_file = "code.docx";
     // Whether the document is written at all; without it the run only counts and reports.
     bool output = true;
@@ -35,6 +38,12 @@ struct RunSettings {
     // Whether the plan line and the summary are printed. The configuration lines and the
     // warning of a shortfall are printed either way.
     bool echo = true;
+    // A PDF of the kept lines beside the document, placed like it; none when empty. A PDF
+    // holds the lines laid out as the exhibit lays them: 85 columns, wrapped, tabs to 4
+    // columns, 50 printed lines a page.
+    std::string pdf_file{};
+    // What draws a PDF; a run that asks for one without it fails before writing anything.
+    exhibit::PdfWriter write_pdf{};
 };
 
 }  // namespace velloran

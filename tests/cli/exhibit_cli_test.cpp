@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/cli_program.hpp"
-#include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
 #include "testing/read_back.hpp"
 
@@ -19,8 +19,7 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 testing::ProgramResult run_cli(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), testing::cli_program());
-    return testing::run_program(arguments);
+    return testing::run_velloran_cli(std::move(arguments));
 }
 
 TEST(ExhibitCli, UsageErrors) {

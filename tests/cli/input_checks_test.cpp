@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/cli_program.hpp"
@@ -36,7 +37,11 @@ struct CheckCase {
 class InputChecksTest : public ::testing::TestWithParam<CheckCase> {};
 
 const std::string earlier_document = "an earlier document";
-const std::string config = "velloran-cli: warning: \"{root}/.velloran.json\": ";
+// A warning about the project's configuration file.
+std::string config_warning(std::string_view text) {
+    std::string warning = "velloran-cli: warning: \"{root}/.velloran.json\": ";
+    return warning.append(text);
+}
 
 TEST_P(InputChecksTest, ReportsTheMistake) {
     const CheckCase& c = GetParam();
@@ -86,21 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{.name = "UnknownKey",
                   .files = {{"a.c", "x\n"}, {".velloran.json", R"({"ignor": ["b"]})"}},
                   .arguments = {"{root}", "-q", "-o", "new.docx"},
-                  .err = config + "the key \"ignor\" is unknown and was ignored; the keys are "
-                                  "\"source_root\", \"ignore\", \"filters\" and "
-                                  "\"lines_to_extract\"\n"},
+                  .err = config_warning(
+                      "the key \"ignor\" is unknown and was ignored; the keys are "
+                      "\"source_root\", \"ignore\", \"filters\" and \"lines_to_extract\"\n")},
         CheckCase{.name = "FilterNoLanguageClaims",
                   .files = {{"a.c", "x\n"}, {".velloran.json", R"({"filters": [".c", ".cc"]})"}},
                   .arguments = {"{root}", "-q", "-o", "new.docx"},
-                  .err = config + "the \"filters\" entry \".cc\" is no extension that a language "
-                                  "here reads; it selects nothing\n"},
+                  .err = config_warning("the \"filters\" entry \".cc\" is no extension that a "
+                                        "language here reads; it selects nothing\n")},
         CheckCase{.name = "IgnoreEntryMatchingNothing",
                   .files = {{"a.c", "x\n"},
                             {"build/b.c", "y\n"},
                             {"notes.txt", "z"},
                             {".velloran.json", R"({"ignore": ["build", "notes.txt", "gen"]})"}},
                   .arguments = {"{root}", "-q", "-o", "new.docx"},
-                  .err = config + "the \"ignore\" entry \"{root}/gen\" matches no file or folder\n"},
+                  .err = config_warning(
+                      "the \"ignore\" entry \"{root}/gen\" matches no file or folder\n")},
         CheckCase{.name = "SourceFilesNoLanguageReads",
                   .files = {{"a.c", "x\n"},
                             {"lib/b.cc", "x\n"},

@@ -10,47 +10,16 @@
 #include <vector>
 
 #include "exhibit/exhibit.hpp"
+#include "support/pdf_text.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran::exhibit {
 namespace {
 
-std::string without_blanks(std::string_view text) {
-    std::string kept;
-    for (const char c : text) {
-        if (c != ' ' && c != '\t') kept += c;
-    }
-    return kept;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) lines.push_back(line);
-    return lines;
-}
-
-// Page `page` of `pdf` as pdftotext reads it: its non-empty lines, blanks removed.
-std::vector<std::string> page_text(const std::string& pdf, std::size_t page) {
-    const std::string number = std::to_string(page);
-    const auto result = testing::run_program(
-        {"pdftotext", "-f", number, "-l", number, "-layout", "-enc", "UTF-8", pdf, "-"});
-    EXPECT_EQ(result.exit_code, 0) << result.err;
-    std::vector<std::string> lines;
-    for (const std::string& line : lines_of(result.out)) {
-        std::string text = without_blanks(line);
-        std::erase(text, '\f');
-        if (!text.empty()) lines.push_back(text);
-    }
-    return lines;
-}
-
-int page_count(const std::string& pdf) {
-    const auto info = testing::run_program({"pdfinfo", pdf});
-    const auto at = info.out.find("Pages:");
-    return at == std::string::npos ? -1 : std::stoi(info.out.substr(at + 6));
-}
+using testing::lines_of;
+using testing::pdf_page_lines;
+using testing::without_blanks;
 
 // A C project of `files` files whose lines are up to 330 columns wide, with Chinese text and
 // tabs, so that most kept lines take several printed lines.
@@ -140,11 +109,11 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
          "--convert-to", "pdf", "--outdir", dir.path().string(), dir.at("exhibit.docx")});
     ASSERT_EQ(converted.exit_code, 0) << converted.err;
     const std::string pdf = dir.at("exhibit.pdf");
-    ASSERT_EQ(page_count(pdf), GetParam().pages);
+    ASSERT_EQ(testing::pdf_page_count(pdf), GetParam().pages);
 
     std::vector<std::vector<std::string>> pages_text;
     for (int page = 1; page <= GetParam().pages; ++page) {
-        const std::vector<std::string> shown = page_text(pdf, static_cast<std::size_t>(page));
+        const std::vector<std::string> shown = pdf_page_lines(pdf, static_cast<std::size_t>(page));
         ASSERT_FALSE(shown.empty()) << "page " << page;
         EXPECT_EQ(shown.front(), "测试软件V1.0" + std::to_string(page)) << "page " << page;
         std::vector<std::string> expected;

@@ -15,6 +15,7 @@
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/language_names.hpp"
 #include "exhibit/page_map.hpp"
+#include "exhibit/pdf_writer.hpp"
 #include "processors/file_processor.hpp"
 #include "project_processor.hpp"
 
@@ -147,17 +148,41 @@ std::string Exhibit::output_path(const std::string& name) const {
     return info_.get_output_file_path(name);
 }
 
-void Exhibit::write_outputs() const {
-    std::optional<docx::AtomicFile> map;
-    if (!settings_.map_file.empty()) {
-        map.emplace(output_path(settings_.map_file));
-        map->write(page_map_csv(lines_.lines, PageCut::lines_per_page, [this](std::uint32_t i) {
-            return project_relative(files_[i].file_path());
-        }));
+// Every file but the .docx is put in place only once the .docx is saved: a failure on the
+// way leaves all of them as they were.
+void Exhibit::write_outputs() {
+    const bool document_is_pdf = is_pdf_name(settings_.output_file);
+    if ((document_is_pdf || !settings_.pdf_file.empty()) && !settings_.write_pdf) {
+        throw std::runtime_error("this program cannot write PDF files");
     }
-    write_exhibit_document(lines_, settings_.software_name, settings_.software_version,
-                           output_path(settings_.output_file));
-    if (map) map->commit();
+    std::vector<std::unique_ptr<docx::AtomicFile>> written;
+    if (!settings_.map_file.empty()) {
+        written.push_back(std::make_unique<docx::AtomicFile>(output_path(settings_.map_file)));
+        written.back()->write(page_map_csv(lines_.lines, PageCut::lines_per_page,
+                                           [this](std::uint32_t i) {
+                                               return project_relative(files_[i].file_path());
+                                           }));
+    }
+    if (!settings_.pdf_file.empty()) written.push_back(write_pdf(settings_.pdf_file));
+    if (document_is_pdf) {
+        written.push_back(write_pdf(settings_.output_file));
+    } else {
+        write_exhibit_document(lines_, settings_.software_name, settings_.software_version,
+                               output_path(settings_.output_file));
+    }
+    for (const auto& file : written) file->commit();
+}
+
+// A character no font has is drawn as a boxed question mark; the user hears which.
+std::unique_ptr<docx::AtomicFile> Exhibit::write_pdf(const std::string& name) {
+    const std::string path = output_path(name);
+    auto file = std::make_unique<docx::AtomicFile>(path);
+    const std::vector<char32_t> missing = settings_.write_pdf(
+        lines_, {.software_name = settings_.software_name,
+                 .software_version = settings_.software_version},
+        *file, path);
+    add_missing_character_warnings(missing, path, warnings_);
+    return file;
 }
 
 std::string Exhibit::project_relative(const std::string& path) const {

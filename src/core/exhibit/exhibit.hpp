@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "docx/packaging/atomic_file.hpp"
 #include "exhibit/exhibit_settings.hpp"
 #include "exhibit/line_layout.hpp"
 #include "exhibit/page_cut.hpp"
@@ -61,7 +63,8 @@ private:
     void order_files();
     void read_program();
     void read_file(std::uint32_t index, const FileProcessor& registry);
-    void write_outputs() const;
+    void write_outputs();
+    std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& name);
 
     ExhibitSettings settings_;
     std::ostream& console_;

@@ -88,6 +88,9 @@ void print_exhibit_report(const Exhibit& exhibit, std::ostream& console) {
     print_pages(exhibit.lines(), console);
     print_files(exhibit, console);
     const ExhibitSettings& settings = exhibit.settings();
+    if (settings.output && !settings.pdf_file.empty()) {
+        console << "PDF written to: " << exhibit.output_path(settings.pdf_file) << '\n';
+    }
     if (settings.output && !settings.map_file.empty()) {
         console << "Page map written to: " << exhibit.output_path(settings.map_file) << '\n';
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "exhibit/pdf_writer.hpp"
+
 namespace velloran::exhibit {
 
 // What one run of the registration exhibit is asked for.
@@ -9,7 +11,8 @@ struct ExhibitSettings {
     std::string project_root;
     std::string software_name;
     std::string software_version;
-    // The document; a relative name is placed in the project directory.
+    // The document; a relative name is placed in the project directory. A name ending in
+    // .pdf (any case) asks for a PDF instead of a .docx.
     std::string output_file = "code.docx";
     // Off for a dry run: everything is read and reported, nothing is written.
     bool output = true;
@@ -20,6 +23,10 @@ struct ExhibitSettings {
     std::string first_file;
     // Whether the plan line and the report are printed.
     bool echo = true;
+    // A PDF of the same pages beside the document, placed like it; none when empty.
+    std::string pdf_file{};
+    // What draws a PDF; a run that asks for one without it fails before writing anything.
+    PdfWriter write_pdf{};
 };
 
 }  // namespace velloran::exhibit

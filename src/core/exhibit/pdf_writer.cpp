@@ -1,0 +1,37 @@
+#include "exhibit/pdf_writer.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace velloran::exhibit {
+
+namespace {
+
+// U+1F600, as Unicode names characters.
+std::string code_point_name(char32_t character) {
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
+    return text;
+}
+
+}  // namespace
+
+void add_missing_character_warnings(const std::vector<char32_t>& missing, const std::string& path,
+                                    std::vector<std::string>& warnings) {
+    for (const char32_t character : missing) {
+        warnings.push_back("\"" + path + "\" has no font for " + code_point_name(character) +
+                           ": it is drawn as a question mark in a box");
+    }
+}
+
+bool is_pdf_name(std::string_view name) noexcept {
+    constexpr std::string_view extension = ".pdf";
+    if (name.size() < extension.size()) return false;
+    return std::ranges::equal(name.substr(name.size() - extension.size()), extension,
+                              [](char a, char b) {
+                                  return std::tolower(static_cast<unsigned char>(a)) == b;
+                              });
+}
+
+}  // namespace velloran::exhibit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "docx/packaging/atomic_file.hpp"
+#include "exhibit/page_cut.hpp"
+
+namespace velloran::exhibit {
+
+// The header line of a PDF's pages: "name version" at the left, the page number at the
+// right margin. The exhibit's pages always have both.
+struct PdfHeader {
+    bool shown = true;
+    std::string_view software_name;
+    std::string_view software_version;
+    bool page_numbers = true;
+};
+
+// Draws printed lines as a PDF's pages, 50 a page, into `file` (whose target is `path`),
+// leaving the commit to the caller, and returns the characters that no font has. The drawing
+// library is the front ends' (src/pdf); the core holds only this hook, so that it stays free
+// of it.
+using PdfWriter = std::function<std::vector<char32_t>(
+    const ExhibitLines& lines, const PdfHeader& header, docx::AtomicFile& file,
+    const std::filesystem::path& path)>;
+
+// Adds a warning to `warnings` for each character of `missing`, which the PDF at `path` shows
+// as a boxed question mark.
+void add_missing_character_warnings(const std::vector<char32_t>& missing, const std::string& path,
+                                    std::vector<std::string>& warnings);
+
+// Whether a file name asks for a PDF: it ends in ".pdf", in any case.
+bool is_pdf_name(std::string_view name) noexcept;
+
+}  // namespace velloran::exhibit

@@ -1,0 +1,96 @@
+// velloran-cli's normal run writing PDFs: the kept lines laid out as the exhibit lays them,
+// 50 printed lines a page, with the header as asked.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/cli_program.hpp"
+#include "support/pdf_text.hpp"
+#include "support/temp_dir.hpp"
+
+namespace velloran {
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// 60 lines of a C file; line 7 is 100 columns wide and takes two printed lines; line 3 holds
+// a tab, which goes to the next multiple of four columns.
+std::string sixty_lines() {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) {
+        if (i == 7) {
+            text += "x7 = \"" + std::string(94, 'w') + "\";\n";
+        } else if (i == 3) {
+            text += "\ty3 = 1;  // 日文人大\n";
+        } else {
+            text += "x" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+        }
+    }
+    return text;
+}
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string pdf;                       // the PDF the run writes
+    bool docx_too;                         // whether code.docx is written beside it
+    std::string header_of_page_two;        // blanks removed; empty for no header
+};
+
+TEST(PdfCli, TheNormalRunsLinesAsPages) {
+    const RunCase cases[] = {
+        {.name = "-o x.pdf without a header", .options = {"-o", "x.pdf"}, .pdf = "x.pdf",
+         .docx_too = false, .header_of_page_two = ""},
+        {.name = "--pdf with the whole header",
+         .options = {"--pdf", "x.pdf", "--name", "示例", "--software-version", "V2",
+                     "--page-number"},
+         .pdf = "x.pdf", .docx_too = true, .header_of_page_two = "示例V22"},
+        {.name = "-o X.PDF with page numbers only", .options = {"-o", "X.PDF", "--page-number"},
+         .pdf = "X.PDF", .docx_too = false, .header_of_page_two = "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::TempDir dir;
+        dir.write("main.c", sixty_lines());
+        std::vector<std::string> arguments{dir.path().string(), "-n", "60"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const auto result = testing::run_velloran_cli(arguments);
+        ASSERT_EQ(result.exit_code, 0) << result.err;
+        const std::string pdf = dir.at(c.pdf);
+        EXPECT_EQ(fs::exists(dir.at("code.docx")), c.docx_too);
+        ASSERT_EQ(testing::pdf_page_count(pdf), 2);  // 61 printed lines
+        const std::vector<std::string> page_one = testing::pdf_page_lines(pdf, 1);
+        const std::size_t first = c.header_of_page_two.empty() ? 0 : 1;
+        ASSERT_EQ(page_one.size(), first + 50);
+        EXPECT_EQ(page_one[first], "x1=1;");
+        EXPECT_EQ(page_one[first + 2], "y3=1;//日文人大");
+        EXPECT_EQ(page_one[first + 6], "x7=\"" + std::string(79, 'w'));
+        EXPECT_EQ(page_one[first + 7], std::string(15, 'w') + "\";");
+        std::vector<std::string> page_two = testing::pdf_page_lines(pdf, 2);
+        if (!c.header_of_page_two.empty()) {
+            ASSERT_FALSE(page_two.empty());
+            EXPECT_EQ(page_two.front(), c.header_of_page_two);
+            page_two.erase(page_two.begin());
+        }
+        EXPECT_THAT(page_two, ::testing::ElementsAre("x50=50;", "x51=51;", "x52=52;", "x53=53;",
+                                                     "x54=54;", "x55=55;", "x56=56;", "x57=57;",
+                                                     "x58=58;", "x59=59;", "x60=60;"));
+    }
+}
+
+TEST(PdfCli, TheNormalRunReportsThePdfBesideTheDocument) {
+    const testing::TempDir dir;
+    dir.write("main.c", "int x;\n");
+    const auto result = testing::run_velloran_cli({dir.path().string(), "--pdf", "x.pdf"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_THAT(result.out, HasSubstr("Code was extracted in: " + dir.at("code.docx") +
+                                      "\n"));
+    EXPECT_THAT(result.out, HasSubstr("PDF written to: " + dir.at("x.pdf") + "\n"));
+}
+
+}  // namespace
+}  // namespace velloran

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velloran::testing {
+
+// The lines of `text`, without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
+// `text` without spaces and tabs: how lines are compared across readers that space words
+// differently.
+std::string without_blanks(std::string_view text);
+
+// Page `page` (from 1) of `pdf` as pdftotext -layout reads it: its non-empty lines, blanks
+// removed.
+std::vector<std::string> pdf_page_lines(const std::string& pdf, std::size_t page);
+
+// Expects page `page`'s lines as read to be the lines expected, naming the first that is
+// not.
+void expect_same_lines(const std::vector<std::string>& read,
+                       const std::vector<std::string>& expected, std::size_t page);
+
+// The page count pdfinfo gives, -1 when it cannot read the file.
+int pdf_page_count(const std::string& pdf);
+
+// A field of pdfinfo's report on `pdf`, such as "Title", without the padding.
+std::string pdf_info_field(const std::string& pdf, std::string_view field);
+
+}  // namespace velloran::testing
