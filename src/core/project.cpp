@@ -6,6 +6,7 @@
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
 #include "project_processor.hpp"
+#include "run_summary.hpp"
 
 namespace velloran {
 
@@ -112,20 +113,7 @@ void Project::export_line(std::string_view line) {
 }
 
 void Project::print_summary() const {
-    console_ << "The extraction is done.\n"
-             << "Here's the summary:\n"
-             << "Files that contributed to the output:\n";
-    for (const FileInfo& file : files_) {
-        if (file.has_extracted_lines()) {
-            console_ << file.file_path() << " : " << file.extracted_lines() << " lines\n";
-        }
-    }
-    console_ << "Code was extracted in: "
-             << (output_path_ ? *output_path_ : std::string("(no document written: output is off)"))
-             << '\n'
-             << "Total extracted: " << info_.lines_extracted << " lines\n"
-             << "Total skipped comments: " << info_.lines_skipped_comments << " lines\n"
-             << "Total skipped blank lines: " << info_.lines_skipped_blank << " lines\n";
+    print_run_summary(console_, files_, output_path_, info_);
     if (pdf_path_) console_ << "PDF written to: " << *pdf_path_ << '\n';
 }
 

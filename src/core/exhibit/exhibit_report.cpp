@@ -1,9 +1,11 @@
 #include "exhibit/exhibit_report.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "exhibit/exhibit.hpp"
+#include "run_summary.hpp"
 
 namespace velloran::exhibit {
 namespace {
@@ -22,22 +24,10 @@ std::string range(std::uint64_t first, std::uint64_t last) {
 }
 
 void print_summary(const Exhibit& exhibit, std::ostream& console) {
-    const ProjectInfo& info = exhibit.info();
-    console << "The extraction is done.\n"
-            << "Here's the summary:\n"
-            << "Files that contributed to the output:\n";
-    for (const FileInfo& file : exhibit.files()) {
-        if (file.has_extracted_lines()) {
-            console << file.file_path() << " : " << file.extracted_lines() << " lines\n";
-        }
-    }
-    console << "Code was extracted in: "
-            << (exhibit.settings().output ? exhibit.output_path(exhibit.settings().output_file)
-                                          : std::string("(no document written: output is off)"))
-            << '\n'
-            << "Total extracted: " << info.lines_extracted << " lines\n"
-            << "Total skipped comments: " << info.lines_skipped_comments << " lines\n"
-            << "Total skipped blank lines: " << info.lines_skipped_blank << " lines\n";
+    const ExhibitSettings& settings = exhibit.settings();
+    const std::optional<std::string> document =
+        settings.output ? std::optional(exhibit.output_path(settings.output_file)) : std::nullopt;
+    print_run_summary(console, exhibit.files(), document, exhibit.info());
 }
 
 void print_program_size(const Exhibit& exhibit, std::ostream& console) {

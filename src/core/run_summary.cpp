@@ -1,0 +1,23 @@
+#include "run_summary.hpp"
+
+namespace velloran {
+
+void print_run_summary(std::ostream& console, const std::vector<FileInfo>& files,
+                       const std::optional<std::string>& document, const ProjectInfo& info) {
+    console << "The extraction is done.\n"
+            << "Here's the summary:\n"
+            << "Files that contributed to the output:\n";
+    for (const FileInfo& file : files) {
+        if (file.has_extracted_lines()) {
+            console << file.file_path() << " : " << file.extracted_lines() << " lines\n";
+        }
+    }
+    console << "Code was extracted in: "
+            << (document ? *document : std::string("(no document written: output is off)"))
+            << '\n'
+            << "Total extracted: " << info.lines_extracted << " lines\n"
+            << "Total skipped comments: " << info.lines_skipped_comments << " lines\n"
+            << "Total skipped blank lines: " << info.lines_skipped_blank << " lines\n";
+}
+
+}  // namespace velloran
