@@ -150,5 +150,35 @@ TEST(ExhibitRun, ConfigurationFileNeverGoesInAndItsLimitIsIgnoredWithANote) {
                                                "file does not apply to the exhibit"));
 }
 
+TEST(ExhibitRun, ReportsProgressFileByFileAndStopsWhenCancelled) {
+    const testing::TempDir dir;
+    dir.write("a.c", "int a;\n\nint b;\n");
+    dir.write("b.c", "int c;\n");
+    std::vector<std::string> seen;
+    std::ostringstream console;
+    Exhibit counted({.project_root = dir.path().string(),
+                     .software_name = "S",
+                     .software_version = "1",
+                     .output = false,
+                     .progress = [&](const ExhibitProgress& at) {
+                         seen.push_back(std::to_string(at.files_read) + "/" +
+                                        std::to_string(at.files) + " " +
+                                        std::to_string(at.lines_read));
+                         return true;
+                     }},
+                    console);
+    counted.run();
+    EXPECT_THAT(seen, ::testing::ElementsAre("0/0 0", "0/2 0", "1/2 3", "2/2 4"));
+
+    dir.write("code.docx", "before");
+    Exhibit cancelled({.project_root = dir.path().string(),
+                       .software_name = "S",
+                       .software_version = "1",
+                       .progress = [](const ExhibitProgress& at) { return at.files_read == 0; }},
+                      console);
+    EXPECT_THROW(cancelled.run(), RunCancelled);
+    EXPECT_EQ(testing::read_file(dir.at("code.docx")), "before");
+}
+
 }  // namespace
 }  // namespace velloran::exhibit

@@ -61,6 +61,7 @@ void Exhibit::run() {
         console_ << "I'm going to make the registration exhibit of " << info_.project_root()
                  << ".\n";
     }
+    report_progress({.current_file = info_.source_root()});
     ProjectProcessor discovery(info_);
     files_ = discovery.process();
     std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
@@ -107,9 +108,15 @@ void Exhibit::order_files() {
 
 void Exhibit::read_program() {
     const FileProcessor registry;
+    ExhibitProgress progress{.files = files_.size(), .current_file = {}};
     for (std::size_t i = 0; i < files_.size(); ++i) {
+        progress.current_file = files_[i].file_path();
+        report_progress(progress);
         read_file(static_cast<std::uint32_t>(i), registry);
+        progress.files_read = i + 1;
+        progress.lines_read = lines_read_;
     }
+    report_progress(progress);
     info_.lines_extracted = size_.lines();
     info_.lines_skipped_blank += whitespace_lines_;
 }
@@ -136,12 +143,17 @@ void Exhibit::read_file(std::uint32_t index, const FileProcessor& registry) {
         layout_.lay_out(line, printed_);
         for (std::size_t i = 0; i < printed_.size(); ++i) cut_.add(printed_[i], index, line_number);
     }
+    lines_read_ += file.blank_lines() + file.comment_lines() + kept;
     info_.lines_skipped_comments += file.comment_lines();
     info_.lines_skipped_blank += file.blank_lines();
     const std::string_view key =
         registry.get_cached_processor(file.file_name()) ? std::string_view(file.file_name())
                                                         : std::string_view(file.file_extension());
     size_.add(language_name(key), program_lines);
+}
+
+void Exhibit::report_progress(const ExhibitProgress& progress) const {
+    if (settings_.progress && !settings_.progress(progress)) throw RunCancelled();
 }
 
 std::string Exhibit::output_path(const std::string& name) const {

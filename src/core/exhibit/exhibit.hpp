@@ -64,6 +64,7 @@ private:
     void read_program();
     void read_file(std::uint32_t index, const FileProcessor& registry);
     void write_outputs();
+    void report_progress(const ExhibitProgress& progress) const;
     std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& name);
 
     ExhibitSettings settings_;
@@ -76,6 +77,7 @@ private:
     PageCut cut_;
     ProgramSize size_;
     std::uint64_t whitespace_lines_ = 0;
+    std::uint64_t lines_read_ = 0;
     ExhibitLines lines_;
     std::vector<std::string> warnings_;
 };

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "exhibit/exhibit_progress.hpp"
 #include "exhibit/pdf_writer.hpp"
+#include "selection/selection_settings.hpp"
 
 namespace velloran::exhibit {
 
@@ -17,16 +19,20 @@ struct ExhibitSettings {
     // Off for a dry run: everything is read and reported, nothing is written.
     bool output = true;
     // The page map's file, placed like the document; none when empty.
-    std::string map_file;
+    std::string map_file{};
     // The file that goes first, relative to the project directory; when empty the program's
     // entry file goes first if one is recognised.
-    std::string first_file;
+    std::string first_file{};
     // Whether the plan line and the report are printed.
     bool echo = true;
     // A PDF of the same pages beside the document, placed like it; none when empty.
     std::string pdf_file{};
     // What draws a PDF; a run that asks for one without it fails before writing anything.
     PdfWriter write_pdf{};
+    // Which files and lines go in; the exhibit leaves other people's code out by default.
+    selection::SelectionSettings selection{.smart_select = true, .detect_encoding = true};
+    // Told of the run's progress; may cancel it. None when empty.
+    ProgressCallback progress{};
 };
 
 }  // namespace velloran::exhibit

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velloran::selection {
+
+// Which of a project's files and lines go in, beyond the configuration file's "ignore" and
+// "filters": the rules that keep other people's code, generated files and tests out.
+struct SelectionSettings {
+    // Leave out what git ignores, dependency and build folders, lock files, minified and
+    // generated files and tests.
+    bool smart_select = false;
+    // Keep tests even when the other rules apply.
+    bool include_tests = false;
+    // Patterns in git's ignore syntax, relative to the project directory, left out as well.
+    std::vector<std::string> exclude{};
+    // Keep whole-line comments (blank lines always go).
+    bool keep_comments = false;
+    // Decode text that is not UTF-8 (GB18030, Big5, UTF-16, the Western sets) instead of
+    // failing on it.
+    bool detect_encoding = false;
+};
+
+}  // namespace velloran::selection
