@@ -3,6 +3,7 @@
 #include <string>
 
 #include "exhibit/pdf_writer.hpp"
+#include "selection/selection_settings.hpp"
 
 namespace velloran {
 
@@ -44,6 +45,8 @@ struct RunSettings {
     std::string pdf_file{};
     // What draws a PDF; a run that asks for one without it fails before writing anything.
     exhibit::PdfWriter write_pdf{};
+    // Which files and lines go in beyond "ignore" and "filters"; all rules off unless asked.
+    selection::SelectionSettings selection{};
 };
 
 }  // namespace velloran
