@@ -12,12 +12,9 @@
 #include "exhibit/line_layout.hpp"
 #include "exhibit/page_cut.hpp"
 #include "exhibit/program_size.hpp"
+#include "exhibit/source_file_reader.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
-
-namespace velloran {
-class FileProcessor;
-}
 
 namespace velloran::exhibit {
 
@@ -62,7 +59,7 @@ private:
 
     void order_files();
     void read_program();
-    void read_file(std::uint32_t index, const FileProcessor& registry);
+    void read_file(std::uint32_t index);
     void write_outputs();
     void report_progress(const ExhibitProgress& progress) const;
     std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& name);
@@ -76,8 +73,8 @@ private:
     PrintedLines printed_;
     PageCut cut_;
     ProgramSize size_;
-    std::uint64_t whitespace_lines_ = 0;
-    std::uint64_t lines_read_ = 0;
+    std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
+    SourceFileReader reader_;
     ExhibitLines lines_;
     std::vector<std::string> warnings_;
 };
