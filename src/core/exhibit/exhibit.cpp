@@ -151,10 +151,7 @@ void Exhibit::read_file(std::uint32_t index) {
             break;
         }
         file.extracted_line();
-        layout_.lay_out(line, printed_);
-        for (std::size_t i = 0; i < printed_.size(); ++i) {
-            cut_.add(printed_[i], index, counts.physical);
-        }
+        cut_.add(line, index, counts.physical);
     });
     printed_source_lines_ += file.extracted_lines();
     info_.lines_skipped_comments += file.comment_lines();

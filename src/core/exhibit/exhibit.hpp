@@ -13,6 +13,7 @@
 #include "exhibit/page_cut.hpp"
 #include "exhibit/program_size.hpp"
 #include "exhibit/source_file_reader.hpp"
+#include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
 
@@ -69,9 +70,7 @@ private:
     ProjectInfo info_;
     std::vector<FileInfo> files_;
     FirstFile first_;
-    LineLayout layout_{page_width};
-    PrintedLines printed_;
-    PageCut cut_;
+    SourceLineCut cut_{LineLayout(page_width)};
     ProgramSize size_;
     std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
     SourceFileReader reader_;
