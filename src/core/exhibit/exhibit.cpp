@@ -129,6 +129,7 @@ void Exhibit::read_program() {
 void Exhibit::read_file(std::uint32_t index) {
     FileInfo& file = files_[index];
     std::string_view text = reader_.read(file.file_path());
+    if (duplicates_.original_of(text, index)) return;
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     LineCounts counts;
     const bool keep_comments = settings_.selection.keep_comments;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "docx/packaging/atomic_file.hpp"
+#include "exhibit/duplicate_files.hpp"
 #include "exhibit/exhibit_settings.hpp"
 #include "exhibit/line_layout.hpp"
 #include "exhibit/page_cut.hpp"
@@ -42,6 +43,10 @@ public:
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     const std::vector<FileInfo>& files() const noexcept { return files_; }
     const ProgramSize& program_size() const noexcept { return size_; }
+    // Files left out as copies of earlier ones.
+    const std::vector<DuplicateFiles::Copy>& copies() const noexcept {
+        return duplicates_.copies();
+    }
     // The pages' lines, once the run has read the program.
     const ExhibitLines& lines() const noexcept { return lines_; }
     // The path of a file relative to the project directory, as the report and the map give it.
@@ -74,6 +79,7 @@ private:
     ProgramSize size_;
     std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
     SourceFileReader reader_;
+    DuplicateFiles duplicates_;
     ExhibitLines lines_;
     std::vector<std::string> warnings_;
 };
