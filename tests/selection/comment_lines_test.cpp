@@ -33,7 +33,6 @@ struct FileCase {
 
 void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
-
 std::vector<LineKind> classify_lines(const Language& language, std::string_view text) {
     CommentLines classifier(language);
     std::vector<LineKind> kinds;
@@ -60,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{.name = "WholeLineIndentedAndTrailing", .file_name = "a.c",
                  .text = "int a;\n// note\n    // indented\nint b; // trailing\n",
                  .kinds = {code, comment, comment, code, blank}},
+        FileCase{.name = "AfterAByteOrderMark", .file_name = "a.c",
+                 .text = "\xEF\xBB\xBF// header\nint a;", .kinds = {comment, code}},
         FileCase{.name = "WhiteSpaceOnly", .file_name = "a.c", .text = "   \t \n\t\r",
                  .kinds = {blank, blank}},
         FileCase{.name = "PythonHashAndDocstring", .file_name = "a.py",

@@ -76,6 +76,19 @@ bool is_packed(const auto& list) {
     return std::all_of(first_empty, list.end(), [](const auto& e) { return e.empty(); });
 }
 
+TEST(LanguageTable, EveryNameAndExtensionFindsItsOwnEntry) {
+    for (const Language& language : languages()) {
+        for (const std::string_view extension : language.extensions) {
+            if (extension.empty()) break;
+            EXPECT_EQ(find_language("file" + std::string(extension)), &language) << extension;
+        }
+        for (const std::string_view name : language.file_names) {
+            if (name.empty()) break;
+            EXPECT_EQ(find_language(name), &language) << name;
+        }
+    }
+}
+
 TEST(LanguageTable, EntriesAreWellFormed) {
     for (const Language& language : languages()) {
         SCOPED_TRACE(language.name);

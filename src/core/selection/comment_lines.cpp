@@ -67,6 +67,8 @@ CommentLines::CommentLines(const Language& language) noexcept
 }
 
 LineKind CommentLines::classify(std::string_view line) noexcept {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
     const std::size_t start = skip_spaces(line, 0);
     if (start == line.size()) return LineKind::blank;
     if (const auto kind = classify_by_rule(line, start)) return *kind;

@@ -13,8 +13,8 @@ namespace velloran::selection {
 enum class LineKind : std::uint8_t { blank, comment, code };
 
 // Tells the blank, comment and code lines of one file apart, fed its physical lines in
-// order (UTF-8, without their line ends). Build one per file: an open block comment and its
-// nesting depth carry from line to line.
+// order (UTF-8, without their line ends; a byte order mark at a line's start is skipped).
+// Build one per file: an open block comment and its nesting depth carry from line to line.
 //
 // Rules, in the order they apply:
 //  1. A line of white space only is blank, inside a block comment or not.
@@ -32,7 +32,8 @@ enum class LineKind : std::uint8_t { blank, comment, code };
 // count; character literals in languages whose quotes leave out `'` (Rust's `'"'`) open a
 // string; Lua's long brackets beyond level 2 and Perl's POD commands other than those
 // listed are not known; a COBOL or Fortran fixed-form column is counted in bytes, a tab
-// as one.
+// as one; a `.f` or `.for` file written in free form has its statements that begin in
+// column 1 with `c` (`call`, `character`) taken for comments.
 class CommentLines {
 public:
     explicit CommentLines(const Language& language) noexcept;
