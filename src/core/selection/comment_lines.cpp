@@ -1,6 +1,7 @@
 #include "selection/comment_lines.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -51,12 +52,12 @@ CommentLines::CommentLines(const Language& language) noexcept
     for (const BlockComment& block : language.block_comments) {
         if (block.open.empty()) break;
         blocks_[block_count_++] = block;
-        if (blocks_open_anywhere_) may_start_marker_[std::uint8_t(block.open.front())] = true;
+        if (blocks_open_anywhere_) note_marker_start(block.open.front());
     }
     for (const std::string_view marker : language.line_comments) {
         if (marker.empty()) break;
         line_markers_[line_marker_count_++] = marker;
-        may_start_marker_[std::uint8_t(marker.front())] = true;
+        note_marker_start(marker.front());
     }
     for (const char quote : quotes_) may_start_marker_[std::uint8_t(quote)] = true;
     // Longest first, so that Lua's `--[[` is tried before `--`.
@@ -64,6 +65,21 @@ CommentLines::CommentLines(const Language& language) noexcept
                       [](const BlockComment& block) { return block.open.size(); });
     std::ranges::sort(std::span(line_markers_).first(line_marker_count_), std::greater{},
                       [](std::string_view marker) { return marker.size(); });
+}
+
+void CommentLines::note_marker_start(char first) noexcept {
+    if (may_start_marker_[std::uint8_t(first)]) return;
+    may_start_marker_[std::uint8_t(first)] = true;
+    marker_starts_[marker_start_count_++] = first;
+}
+
+// Most code lines hold no marker at all: a search for each first byte settles them.
+bool CommentLines::has_marker_from(std::string_view line, std::size_t position) const noexcept {
+    const std::string_view rest = line.substr(position);
+    return std::ranges::any_of(std::span(marker_starts_).first(marker_start_count_),
+                               [&](char first) {
+                                   return std::memchr(rest.data(), first, rest.size()) != nullptr;
+                               });
 }
 
 LineKind CommentLines::classify(std::string_view line) noexcept {
@@ -138,7 +154,10 @@ LineKind CommentLines::classify_markers(std::string_view line, std::size_t posit
         }
         const char c = line[position];
         if (!may_start_marker_[std::uint8_t(c)]) {
-            has_code = has_code || !is_space(c);
+            if (!has_code && !is_space(c)) {
+                if (!has_marker_from(line, position)) return LineKind::code;
+                has_code = true;
+            }
             ++position;
             continue;
         }
@@ -149,6 +168,7 @@ LineKind CommentLines::classify_markers(std::string_view line, std::size_t posit
             continue;
         }
         if (line_comment_at(line, position)) break;
+        if (!has_code && !has_marker_from(line, position + 1)) return LineKind::code;
         has_code = true;
         position = quotes_.find(c) == std::string_view::npos ? position + 1
                                                               : skip_string(line, position);

@@ -53,6 +53,8 @@ private:
     std::size_t skip_string(std::string_view line, std::size_t position) const noexcept;
     std::size_t block_opening_at(std::string_view line, std::size_t position) const noexcept;
     bool line_comment_at(std::string_view line, std::size_t position) const noexcept;
+    void note_marker_start(char first) noexcept;
+    bool has_marker_from(std::string_view line, std::size_t position) const noexcept;
 
     CommentRule rule_;
     std::string_view quotes_;
@@ -63,6 +65,8 @@ private:
     std::array<std::string_view, 3> line_markers_{};  // longest first
     std::size_t line_marker_count_ = 0;
     std::array<bool, 256> may_start_marker_{};  // first bytes of markers and quotes
+    std::array<char, 16> marker_starts_{};      // first bytes of markers, each once
+    std::size_t marker_start_count_ = 0;
     std::size_t open_block_ = no_block;
     std::size_t depth_ = 0;
     bool in_code_section_ = false;  // literate Haskell, between \begin{code} and \end{code}
