@@ -13,10 +13,10 @@
 #include "exhibit/exhibit_document.hpp"
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
-#include "exhibit/language_names.hpp"
 #include "exhibit/page_map.hpp"
 #include "exhibit/pdf_writer.hpp"
-#include "processors/file_processor.hpp"
+#include "selection/comment_lines.hpp"
+#include "selection/language_table.hpp"
 #include "text/text_lines.hpp"
 #include "project_processor.hpp"
 
@@ -25,19 +25,24 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-enum class LineKind { blank, comment, code };
+using selection::LineKind;
 
-bool is_white_space(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+// A file the language table does not know, named by the configuration's "filters" say, has
+// no comments: its lines are blank or code.
+constexpr selection::Language no_comments{.name = {}};
 
-LineKind classify_line(std::string_view line) {
-    return std::ranges::all_of(line, is_white_space) ? LineKind::blank : LineKind::code;
+// The file's language: by its whole name or extension, or by its stem as the walk collects
+// a file such as "Makefile.am".
+const selection::Language& language_of(const FileInfo& file) {
+    if (const auto* language = selection::find_language(file.file_name())) return *language;
+    const std::string_view name = file.file_name();
+    const std::string_view stem = name.substr(0, name.size() - file.file_extension().size());
+    if (const auto* language = selection::language_of_key(stem)) return *language;
+    return no_comments;
 }
 
-std::string_view language_name(const FileInfo& file) {
-    static const FileProcessor registry;
-    return exhibit::language_name(registry.get_cached_processor(file.file_name())
-                                      ? std::string_view(file.file_name())
-                                      : std::string_view(file.file_extension()));
+std::string_view language_name(const FileInfo& file, const selection::Language& language) {
+    return language.name.empty() ? selection::language_name(file.file_name()) : language.name;
 }
 
 std::string normal_form(const std::string& path) {
@@ -133,9 +138,11 @@ void Exhibit::read_file(std::uint32_t index) {
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     LineCounts counts;
     const bool keep_comments = settings_.selection.keep_comments;
+    const selection::Language& language = language_of(file);
+    selection::CommentLines comments(language);
     text::for_each_line(text, [&](std::string_view line) {
         ++counts.physical;
-        switch (classify_line(line)) {
+        switch (comments.classify(line)) {
         case LineKind::blank:
             file.found_blank_line();
             return;
@@ -157,7 +164,7 @@ void Exhibit::read_file(std::uint32_t index) {
     printed_source_lines_ += file.extracted_lines();
     info_.lines_skipped_comments += file.comment_lines();
     info_.lines_skipped_blank += file.blank_lines();
-    size_.add(language_name(file), counts);
+    size_.add(language_name(file, language), counts);
 }
 
 void Exhibit::report_progress(const ExhibitProgress& progress) const {
