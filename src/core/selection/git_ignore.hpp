@@ -16,6 +16,10 @@ namespace velloran::selection {
 // tree, or in one that ignores the project folder itself (a home folder kept in git with
 // "*" ignored, say), has its own .gitignore files applied through a repository held in
 // memory whose work tree is the project folder: nothing is written to the project.
+//
+// Each question costs libgit2 a few `stat` calls (the path, and every .gitignore from the
+// work tree's root down), some 36-45 µs on the development VM; so the walk asks only about
+// folders and the files every other rule keeps, and never below an ignored folder.
 class GitIgnore {
 public:
     GitIgnore(std::string_view project_root, std::string_view source_root);
