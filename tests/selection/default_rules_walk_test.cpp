@@ -151,18 +151,20 @@ TEST(DefaultRulesWalk, ExcludedFilesAreNotReportedAsUnclaimedSource) {
 
 TEST(DefaultRulesWalk, RulesOffWalkExactlyAsBefore) {
     const TempDir dir;
-    for (const char* path : {".git/x.c", "node_modules/a.js", "build/b.c", "test/t.c",
-                             "package-lock.json", "a.min.js", "x_test.go", "main.c", "src/b.py"}) {
-        dir.write(path, "x\n");
-    }
+    const std::set<std::string> everything{
+        ".git/x.c", "node_modules/a.js", "build/b.c", "test/t.c", "package-lock.json",
+        "a.min.js", "x_test.go", "main.c", "src/b.py", "docs/a.js"};
+    for (const auto& path : everything) dir.write(path, "x\n");
     dir.write(".gitignore", "*.c\n");
-    std::ostringstream console;
-    const ProjectInfo info({.project_root = dir.path().string()}, console);
-    ProjectProcessor walk(info);
-    std::vector<std::string> paths;
-    for (const auto& file : walk.process()) paths.push_back(file.file_path());
-    EXPECT_EQ(paths.size(), 9u);
-    EXPECT_TRUE(walk.selection_tally().empty());
+    // Rules off is the default; a walk with them is a walk with settings of its own.
+    const auto walk = walk_with(dir.path().string(), {.include_tests = true});
+    EXPECT_EQ(walk.collected, everything);
+    EXPECT_TRUE(walk.tally.empty());
+    const auto walk_with_patterns = walk_with(dir.path().string(), {.exclude = {"docs/"}});
+    std::set<std::string> without_docs = everything;
+    without_docs.erase("docs/a.js");
+    without_docs.erase(".git/x.c");
+    EXPECT_EQ(walk_with_patterns.collected, without_docs);
 }
 
 }  // namespace
