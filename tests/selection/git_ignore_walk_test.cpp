@@ -113,5 +113,25 @@ TEST(GitIgnoreWalk, IgnoreFileOnlyInADeeperFolder) {
     EXPECT_EQ(walk.left_out_by(git_ignore), std::vector<std::string>{"deep/x.js"});
 }
 
+TEST(GitIgnoreWalk, IgnoreFilesAboveAConfiguredSourceRootApply) {
+    const struct {
+        std::string name;
+        std::string ignore_file;
+        std::string source_root;
+    } cases[] = {
+        {"in the project folder", ".gitignore", "src"},
+        {"between the project folder and the source root", "src/.gitignore", "src/app"},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        dir.write(".velloran.json", R"({"source_root": ")" + c.source_root + R"("})");
+        dir.write(c.ignore_file, "*.js\n");
+        dir.write(c.source_root + "/a.js", "a;\n");
+        dir.write(c.source_root + "/a.c", "a;\n");
+        const auto walk = walk_with(dir.path().string(), {.smart_select = true});
+        EXPECT_EQ(walk.collected, std::set<std::string>{c.source_root + "/a.c"}) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace velloran
