@@ -25,10 +25,16 @@ using Kind = ExclusionRule::Kind;
 
 TEST(DefaultRulesWalk, EachDependencyAndBuildFolderIsLeftOutAsAFolder) {
     const TempDir dir;
-    const std::vector<std::string> folders{
-        "node_modules", "bower_components", "vendor", "third_party", "3rdparty", "Pods",
-        "Carthage", ".venv", "venv", "site-packages", "build", "dist", "out", "target", "bin",
-        "obj", ".gradle", ".idea", ".vs", "__pycache__"};
+    const std::vector<std::string> folders{"node_modules", "bower_components",
+                                           "vendor",       "third_party",
+                                           "3rdparty",     "Pods",
+                                           "Carthage",     ".venv",
+                                           "venv",         "site-packages",
+                                           "build",        "dist",
+                                           "out",          "target",
+                                           "bin",          "obj",
+                                           ".gradle",      ".idea",
+                                           ".vs",          "__pycache__"};
     for (const auto& folder : folders) dir.write("src/" + folder + "/deep/lib.js", "x;\n");
     dir.write("src/main.js", "main;\n");
 
@@ -43,9 +49,9 @@ TEST(DefaultRulesWalk, EachDependencyAndBuildFolderIsLeftOutAsAFolder) {
 
 TEST(DefaultRulesWalk, LockAndMinifiedFilesByName) {
     const TempDir dir;
-    for (const char* name : {"package-lock.json", "pnpm-lock.yaml", "packages.lock.json",
-                             "jquery.min.js", "site.min.css", "app.bundle.js", "2.chunk.js",
-                             "lib-min.js", "package.json", "app.js"}) {
+    for (const char* name :
+         {"package-lock.json", "pnpm-lock.yaml", "packages.lock.json", "jquery.min.js",
+          "site.min.css", "app.bundle.js", "2.chunk.js", "lib-min.js", "package.json", "app.js"}) {
         dir.write(name, "x\n");
     }
     const auto walk = walk_with(dir.path().string(), {.smart_select = true});
@@ -56,14 +62,26 @@ TEST(DefaultRulesWalk, LockAndMinifiedFilesByName) {
 
 TEST(DefaultRulesWalk, TestsWithAndWithoutIncludeTests) {
     const TempDir dir;
-    const std::set<std::string> tests{
-        "test/helper.c",          "tests/a.py",        "web/__tests__/a.js",
-        "spec/a.rb",              "app/src/androidTest/A.java", "pkg/testdata/in.go",
-        "core/src/test/java/A.java", "server_test.go", "test_parser.py",
-        "parser_test.py",         "app.test.ts",       "app.spec.jsx",
-        "ParserTest.java",        "ParserTests.cs",    "parser_spec.rb",
-        "ParserSpec.scala",       "parser_test.cpp",   "ParserTest.php"};
-    const std::set<std::string> code{"server.go", "parser.py", "app.ts", "core/src/main/java/A.java",
+    const std::set<std::string> tests{"test/helper.c",
+                                      "tests/a.py",
+                                      "web/__tests__/a.js",
+                                      "spec/a.rb",
+                                      "app/src/androidTest/A.java",
+                                      "pkg/testdata/in.go",
+                                      "core/src/test/java/A.java",
+                                      "server_test.go",
+                                      "test_parser.py",
+                                      "parser_test.py",
+                                      "app.test.ts",
+                                      "app.spec.jsx",
+                                      "ParserTest.java",
+                                      "ParserTests.cs",
+                                      "parser_spec.rb",
+                                      "ParserSpec.scala",
+                                      "parser_test.cpp",
+                                      "ParserTest.php"};
+    const std::set<std::string> code{"server.go", "parser.py",
+                                     "app.ts",    "core/src/main/java/A.java",
                                      "latest.js", "contest/a.c"};
     for (const auto& path : tests) dir.write(path, "x\n");
     for (const auto& path : code) dir.write(path, "x\n");
@@ -82,26 +100,24 @@ TEST(DefaultRulesWalk, TestsWithAndWithoutIncludeTests) {
 
 TEST(DefaultRulesWalk, UserPatternsAreRulesOfTheirOwn) {
     const TempDir dir;
-    for (const char* path : {"docs/a.js", "docs/deep/b.js", "src/gen/x.c", "gen/y.c",
-                             "src/api.pb.go", "src/main.go", "legacy/old.c", "src/legacy/new.c",
-                             "node_modules/x.js", "test/t.c"}) {
+    for (const char* path :
+         {"docs/a.js", "docs/deep/b.js", "src/gen/x.c", "gen/y.c", "src/api.pb.go", "src/main.go",
+          "legacy/old.c", "src/legacy/new.c", "node_modules/x.js", "test/t.c"}) {
         dir.write(path, "x\n");
     }
     const SelectionSettings settings{
         .exclude = {"docs/*.js", "gen/", "*.pb.go", "/legacy", "!src/main.go"}};
     const auto walk = walk_with(dir.path().string(), settings);
     // Without smart_select only the patterns apply: dependency folders and tests stay.
-    EXPECT_EQ(walk.collected, (std::set<std::string>{"docs/deep/b.js", "src/main.go",
-                                                     "src/legacy/new.c", "node_modules/x.js",
-                                                     "test/t.c"}));
+    EXPECT_EQ(walk.collected,
+              (std::set<std::string>{"docs/deep/b.js", "src/main.go", "src/legacy/new.c",
+                                     "node_modules/x.js", "test/t.c"}));
     const struct {
         std::string pattern;
         std::vector<std::string> left_out;
     } cases[] = {
-        {"docs/*.js", {"docs/a.js"}},
-        {"gen/", {"src/gen/", "gen/"}},
-        {"*.pb.go", {"src/api.pb.go"}},
-        {"/legacy", {"legacy/"}},
+        {"docs/*.js", {"docs/a.js"}},   {"gen/", {"src/gen/", "gen/"}},
+        {"*.pb.go", {"src/api.pb.go"}}, {"/legacy", {"legacy/"}},
         {"!src/main.go", {}},
     };
     for (const auto& c : cases) {
@@ -153,7 +169,7 @@ TEST(DefaultRulesWalk, RulesOffWalkExactlyAsBefore) {
     const TempDir dir;
     const std::set<std::string> everything{
         ".git/x.c", "node_modules/a.js", "build/b.c", "test/t.c", "package-lock.json",
-        "a.min.js", "x_test.go", "main.c", "src/b.py", "docs/a.js"};
+        "a.min.js", "x_test.go",         "main.c",    "src/b.py", "docs/a.js"};
     for (const auto& path : everything) dir.write(path, "x\n");
     dir.write(".gitignore", "*.c\n");
     // Rules off is the default; a walk with them is a walk with settings of its own.

@@ -1,12 +1,12 @@
 // The tally the report reads: per rule, in the order rules first left something out, every
 // path in walk order.
+#include "selection/selection_tally.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "selection/selection_tally.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -23,7 +23,8 @@ TEST(SelectionTally, RulesInFirstUseOrderPathsInRecordOrder) {
 
     ASSERT_EQ(tally.rules().size(), 3u);
     EXPECT_EQ(tally.rules()[0].rule, ExclusionRule{Kind::git_ignore});
-    EXPECT_EQ(tally.rules()[0].paths, (std::vector<ExcludedPath>{{"p/dist", true}, {"p/x.js", false}}));
+    EXPECT_EQ(tally.rules()[0].paths,
+              (std::vector<ExcludedPath>{{"p/dist", true}, {"p/x.js", false}}));
     EXPECT_EQ(tally.rules()[1].rule.name(), "--exclude *.pb.go");
     EXPECT_EQ(tally.rules()[2].rule.name(), "--exclude gen/");
     EXPECT_EQ(tally.total(), 4u);
@@ -32,10 +33,14 @@ TEST(SelectionTally, RulesInFirstUseOrderPathsInRecordOrder) {
 }
 
 TEST(SelectionTally, EveryRuleHasItsOwnName) {
-    const std::vector<ExclusionRule> rules{
-        {Kind::user_pattern, "x"}, {Kind::dependency_folder}, {Kind::lock_file},
-        {Kind::minified_name},     {Kind::test},              {Kind::git_ignore},
-        {Kind::minified_content},  {Kind::generated}};
+    const std::vector<ExclusionRule> rules{{Kind::user_pattern, "x"},
+                                           {Kind::dependency_folder},
+                                           {Kind::lock_file},
+                                           {Kind::minified_name},
+                                           {Kind::test},
+                                           {Kind::git_ignore},
+                                           {Kind::minified_content},
+                                           {Kind::generated}};
     std::vector<std::string> names;
     for (const auto& rule : rules) names.push_back(rule.name());
     std::ranges::sort(names);

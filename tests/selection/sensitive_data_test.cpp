@@ -1,11 +1,11 @@
 // Personal data and secrets in printed lines: what is found, and what ordinary code is not.
+#include "selection/sensitive_data.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "selection/sensitive_data.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -34,7 +34,8 @@ TEST(SensitiveData, Hits) {
     } cases[] = {
         {.line = "// Contact: zhang.san@example.com.cn",
          .found = {{Kind::email_address, "zhang.san@example.com.cn"}}},
-        {.line = "mail = \"a+b@mail-host.org\";", .found = {{Kind::email_address, "a+b@mail-host.org"}}},
+        {.line = "mail = \"a+b@mail-host.org\";",
+         .found = {{Kind::email_address, "a+b@mail-host.org"}}},
         {.line = "phone = 13812345678;", .found = {{Kind::phone_number, "13812345678"}}},
         {.line = "tel: +86 19912345678", .found = {{Kind::phone_number, "+86 19912345678"}}},
         {.line = "call 010-12345678 now", .found = {{Kind::phone_number, "010-12345678"}}},
@@ -49,7 +50,8 @@ TEST(SensitiveData, Hits) {
          .found = {{Kind::private_key, "-----BEGIN OPENSSH PRIVATE KEY-----"}}},
         {.line = "-----BEGIN PGP PRIVATE KEY BLOCK-----",
          .found = {{Kind::private_key, "-----BEGIN PGP PRIVATE KEY BLOCK-----"}}},
-        {.line = "key_id = AKIAIOSFODNN7EXAMPLE", .found = {{Kind::access_token, "AKIAIOSFODNN7EXAMPLE"}}},
+        {.line = "key_id = AKIAIOSFODNN7EXAMPLE",
+         .found = {{Kind::access_token, "AKIAIOSFODNN7EXAMPLE"}}},
         {.line = "auth ghp_abcdefghijklmnopqrstuvwxyz0123456789",
          .found = {{Kind::access_token, "ghp_abcdefghijklmnopqrstuvwxyz0123456789"}}},
         {.line = "github_pat_11ABCDEFG0123456789_abcdefghijklmnop",
@@ -60,8 +62,10 @@ TEST(SensitiveData, Hits) {
          .found = {{Kind::access_token, "sk-proj-Ab3dEf6hIj9kLmN0pQrStUv"}}},
         {.line = "Bearer eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.sig_nature-1",
          .found = {{Kind::access_token, "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.sig_nature-1"}}},
-        {.line = "password = \"hunter22\"", .found = {{Kind::password_literal, "password = \"hunter22\""}}},
-        {.line = "db_passwd: 'S3cret!'", .found = {{Kind::password_literal, "db_passwd: 'S3cret!'"}}},
+        {.line = "password = \"hunter22\"",
+         .found = {{Kind::password_literal, "password = \"hunter22\""}}},
+        {.line = "db_passwd: 'S3cret!'",
+         .found = {{Kind::password_literal, "db_passwd: 'S3cret!'"}}},
         {.line = "\"client_secret\": \"abcd1234\",",
          .found = {{Kind::password_literal, "client_secret\": \"abcd1234\""}}},
         {.line = "const API_KEY = \"live-123456\";",
@@ -80,10 +84,10 @@ TEST(SensitiveData, NearMisses) {
         "@Override",
         "user@localhost",
         "git describe v1.2.3",
-        "long big = 1381234567890;",     // a longer number holding a mobile number's shape
-        "x = 0.13812345678;",            // a fraction's digits
-        "id = \"a13812345678\";",        // part of a name
-        "n = 12812345678;",               // no mobile prefix 12
+        "long big = 1381234567890;",  // a longer number holding a mobile number's shape
+        "x = 0.13812345678;",         // a fraction's digits
+        "id = \"a13812345678\";",     // part of a name
+        "n = 12812345678;",           // no mobile prefix 12
         "date = \"2024-01-15\";",
         "version 10.0.19041.1",
         "-----BEGIN PUBLIC KEY-----",
@@ -92,7 +96,7 @@ TEST(SensitiveData, NearMisses) {
         "ghp_short",
         "import sklearn  # sk-learn",
         "class=\"sk-fading-circle-animation-delay\"",
-        "eyJhbGciOiJIUzI1NiJ9",           // half a token
+        "eyJhbGciOiJIUzI1NiJ9",  // half a token
         "password = \"\"",
         "password = get_password()",
         "if (password == \"secret\") {}",

@@ -1,11 +1,11 @@
 // The licence and copyright notices at the head of a file, reported and never acted on.
+#include "selection/third_party_notice.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "selection/third_party_notice.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -19,7 +19,8 @@ TEST(ThirdPartyNotice, TheNoticesFirstLineWithoutCommentMarkers) {
          .notice = "SPDX-License-Identifier: MIT"},
         {.text = "/*\n * Copyright (c) 2015 Some One\n * All rights reserved.\n */\nint x;\n",
          .notice = "Copyright (c) 2015 Some One"},
-        {.text = "/* Copyright © 2020 Example Ltd. */\n", .notice = "Copyright © 2020 Example Ltd."},
+        {.text = "/* Copyright © 2020 Example Ltd. */\n",
+         .notice = "Copyright © 2020 Example Ltd."},
         {.text = "# Copyright 2019 Google LLC\n#\n# Licensed under the Apache License\n",
          .notice = "Copyright 2019 Google LLC"},
         {.text = "#!/usr/bin/env python\n# Licensed under the MIT License.\nimport os\n",

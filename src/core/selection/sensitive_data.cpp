@@ -50,14 +50,17 @@ const std::vector<SensitivePattern>& patterns() {
         add(Kind::access_token, R"(\bgh[pousr]_[A-Za-z0-9]{36,}\b)");
         add(Kind::access_token, R"(\bgithub_pat_[A-Za-z0-9_]{22,})");
         add(Kind::access_token, R"(\bxox[abposr]-[A-Za-z0-9-]{10,})");
+        // Letters and digits both: "sk-fading-circle-animation" is a style's name.
         add(Kind::access_token,
-            R"(\bsk-(proj-|ant-)?(?=[A-Za-z0-9_-]*[0-9])(?=[A-Za-z0-9_-]*[A-Za-z])[A-Za-z0-9_-]{20,})");
+            R"(\bsk-(proj-|ant-)?(?=[A-Za-z0-9_-]*[0-9])(?=[A-Za-z0-9_-]*[A-Za-z]))"
+            R"([A-Za-z0-9_-]{20,})");
         add(Kind::access_token, R"(\beyJ[A-Za-z0-9_-]{8,}\.eyJ[A-Za-z0-9_-]{8,}\.[A-Za-z0-9_-]*)");
         // The name ends in the secret's word; the value is a quoted literal of four
         // characters or more (a parser's token = ";" is none) and no placeholder such as
         // "${DB_PASSWORD}".
         add(Kind::password_literal,
-            R"([A-Za-z0-9_]*(password|passwd|secret|token|api_?key|(secret|access|private)_?key)["']?\s*(:=|=>|=|:)\s*(["'])(?![$%{<])[^"'\s][^"']{3,}\4)",
+            R"([A-Za-z0-9_]*(password|passwd|secret|token|api_?key|(secret|access|private)_?key))"
+            R"(["']?\s*(:=|=>|=|:)\s*(["'])(?![$%{<])[^"'\s][^"']{3,}\4)",
             true);
         return list;
     }();
