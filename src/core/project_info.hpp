@@ -14,8 +14,8 @@
 namespace velloran {
 
 // The settings of one extraction run and its running totals. The constructor takes the
-// caller's settings (the project root, the line limit and the header; the rest of
-// RunSettings is the Project's) and then reads the project's configuration file
+// caller's settings (the project root, the line limit, the header and the selection; the
+// rest of RunSettings is the Project's) and then reads the project's configuration file
 // `.velloran.json` at once, so that configured values replace the caller's: "source_root",
 // "ignore", "filters" and "lines_to_extract", applied in that order. When the file exists,
 // the configuration line (and, with "ignore", the ignore line) goes to `console`. A bad
@@ -42,6 +42,8 @@ public:
     const std::string& software_name() const noexcept { return header_.software_name; }
     const std::string& software_version() const noexcept { return header_.software_version; }
     bool enabled_page_number() const noexcept { return header_.enabled_page_number; }
+    // The caller's rules for leaving files out; the configuration file has no say in them.
+    const selection::SelectionSettings& selection() const noexcept { return selection_; }
 
     // True once `lines_extracted` has reached the limit. A limit of zero or less is met from
     // the start, a fractional one by the next whole count above it, inf and nan never.
@@ -84,6 +86,7 @@ private:
     bool source_root_configured_ = false;
     std::vector<std::string> warnings_;
     HeaderSettings header_;
+    selection::SelectionSettings selection_;
 };
 
 }  // namespace velloran
