@@ -9,6 +9,7 @@
 #include "discovery/file_name_parts.hpp"
 #include "discovery/path_join.hpp"
 #include "project_info.hpp"
+#include "selection/language_table.hpp"
 #include "selection/dependency_names.hpp"
 
 namespace velloran {
@@ -18,8 +19,8 @@ using Kind = DirectoryListing::Kind;
 
 }  // namespace
 
-ProjectProcessor::ProjectProcessor(const ProjectInfo& project)
-    : project_(project), ignore_(project.ignore()) {
+ProjectProcessor::ProjectProcessor(const ProjectInfo& project, Interest interest)
+    : project_(project), interest_(interest), ignore_(project.ignore()) {
     if (!selection::PathSelector::applies(project.selection())) return;
     selector_.emplace(project.selection(), project.project_root(), project.source_root());
     const std::string& root = project.source_root();
@@ -146,11 +147,24 @@ std::vector<std::string> ProjectProcessor::warnings() const {
 
 bool ProjectProcessor::is_interested_file(std::string_view filename,
                                           std::string_view extension) const {
+    if (interest_ == Interest::language_table) return is_table_language(filename, extension);
     const auto& filters = project_.filters();
     const bool passes_filters =
         filters.empty() || std::ranges::find(filters, extension) != filters.end();
     if (passes_filters && file_processor_.has_interest(extension)) return true;
     return file_processor_.has_interest(filename);
+}
+
+bool ProjectProcessor::is_table_language(std::string_view filename,
+                                         std::string_view extension) const {
+    const auto& filters = project_.filters();
+    const bool passes_filters =
+        filters.empty() || std::ranges::find(filters, extension) != filters.end();
+    std::string name(filename);
+    name += extension;
+    const selection::Language* language = selection::find_language(name);
+    if (!language) return selection::language_of_key(filename) != nullptr;
+    return passes_filters || selection::language_of_key(name) != nullptr;
 }
 
 }  // namespace velloran

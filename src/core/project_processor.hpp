@@ -50,8 +50,13 @@ class ProjectInfo;
 // What rules 10 and 11 leave out is tallied by rule, in walk order (selection_tally).
 class ProjectProcessor {
 public:
+    // Which files are of interest: those the language registry reads (the normal run), or
+    // those the language table knows (the exhibit, which reads every language by the
+    // table's comment syntax).
+    enum class Interest { registry, language_table };
+
     // `project` must outlive this object; nothing in it is changed.
-    explicit ProjectProcessor(const ProjectInfo& project);
+    explicit ProjectProcessor(const ProjectInfo& project, Interest interest = Interest::registry);
 
     // Walks the source root and hands over the collected files in discovery order.
     std::vector<FileInfo> process();
@@ -64,7 +69,8 @@ public:
     bool is_ignored(std::string_view path) const;
     // `filename` is the stem of the name. The extension counts when it passes the filter
     // list (when there is one) and is a registry key; the stem counts when it is a key,
-    // whatever the filter list says.
+    // whatever the filter list says. With the language table, the table's keys count the
+    // same way, and so does a whole name the table lists (CMakeLists.txt).
     bool is_interested_file(std::string_view filename, std::string_view extension) const;
 
     // What the walk found that the user should hear of, in plain words, one line each: filter
@@ -85,7 +91,10 @@ private:
     bool leaves_out_file(const std::string& path, std::string_view name);
     std::string_view below_source_root(std::string_view path) const;
 
+    bool is_table_language(std::string_view filename, std::string_view extension) const;
+
     const ProjectInfo& project_;
+    Interest interest_;
     IgnoreIndex ignore_;
     std::unordered_set<std::string_view> matched_ignore_entries_;
     UnclaimedSources unclaimed_;

@@ -49,22 +49,29 @@ std::string normal_form(const std::string& path) {
     return std::filesystem::path(path).lexically_normal().string();
 }
 
+// The normal run's settings that the exhibit shares: no limit, as it reads the whole program,
+// and the header with name, version and page number.
+RunSettings run_settings_of(const ExhibitSettings& settings) {
+    RunSettings run;
+    run.project_root = settings.project_root;
+    run.lines_to_extract = std::numeric_limits<double>::infinity();
+    run.output_file = settings.output_file;
+    run.output = settings.output;
+    run.header = {.enabled_header = true,
+                  .software_name = settings.software_name,
+                  .software_version = settings.software_version,
+                  .enabled_page_number = true};
+    run.echo = settings.echo;
+    run.selection = settings.selection;
+    return run;
+}
+
 }  // namespace
 
 Exhibit::Exhibit(ExhibitSettings settings, std::ostream& console)
     : settings_(std::move(settings)),
       console_(console),
-      // No limit: the exhibit reads the whole program.
-      info_({.project_root = settings_.project_root,
-             .lines_to_extract = std::numeric_limits<double>::infinity(),
-             .output_file = settings_.output_file,
-             .output = settings_.output,
-             .header = {.enabled_header = true,
-                        .software_name = settings_.software_name,
-                        .software_version = settings_.software_version,
-                        .enabled_page_number = true},
-             .echo = settings_.echo},
-            console),
+      info_(run_settings_of(settings_), console),
       warnings_(info_.warnings()) {}
 
 void Exhibit::run() {
@@ -74,9 +81,10 @@ void Exhibit::run() {
                  << ".\n";
     }
     report_progress({.current_file = info_.source_root()});
-    ProjectProcessor discovery(info_);
+    ProjectProcessor discovery(info_, ProjectProcessor::Interest::language_table);
     files_ = discovery.process();
     std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
+    tally_ = discovery.selection_tally();
     order_files();
     read_program();
     if (printed_source_lines_ == 0) {

@@ -17,6 +17,7 @@
 #include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
+#include "selection/selection_tally.hpp"
 
 namespace velloran::exhibit {
 
@@ -43,6 +44,8 @@ public:
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     const std::vector<FileInfo>& files() const noexcept { return files_; }
     const ProgramSize& program_size() const noexcept { return size_; }
+    // What the selection's rules left out, by rule.
+    const selection::SelectionTally& selection_tally() const noexcept { return tally_; }
     // Files left out as copies of earlier ones.
     const std::vector<DuplicateFiles::Copy>& copies() const noexcept {
         return duplicates_.copies();
@@ -80,6 +83,7 @@ private:
     std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
     SourceFileReader reader_;
     DuplicateFiles duplicates_;
+    selection::SelectionTally tally_;
     ExhibitLines lines_;
     std::vector<std::string> warnings_;
 };
