@@ -4,17 +4,21 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+#include <variant>
 
 #include "platform/regular_file.hpp"
 #include "platform/system_error_text.hpp"
 #include "processors/line_end_scan.hpp"
 #include "processors/source_read_error.hpp"
+#include "text/source_decoding.hpp"
 #include "text/utf8.hpp"
 
 namespace velloran {
 
-LineReader::LineReader(std::string path, std::size_t block_size)
-    : path_(std::move(path)), block_size_(std::max<std::size_t>(block_size, 1)) {}
+LineReader::LineReader(std::string path, std::size_t block_size, TextDecoding decoding)
+    : path_(std::move(path)),
+      block_size_(std::max<std::size_t>(block_size, 1)),
+      decoding_(decoding) {}
 
 void LineReader::close() noexcept {
     fd_.reset();
@@ -76,7 +80,7 @@ std::string_view LineReader::take_line(std::size_t end, std::size_t next_start) 
 }
 
 void LineReader::check_utf8(std::string_view line) const {
-    if (!line_has_non_ascii_) return;
+    if (!line_has_non_ascii_ || whole_text_checked_) return;
     if (const auto fault = utf8::find_malformation(line)) {
         throw SourceReadError::invalid_utf8(path_, line_number_ + 1,
                                             buffer_file_offset_ + line_start_ + fault->offset,
@@ -93,6 +97,37 @@ void LineReader::open() {
     capacity_ = 2 * block_size_;
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     state_ = State::reading;
+    if (decoding_ == TextDecoding::any_encoding) read_and_decode_whole_file(opened.value().size);
+}
+
+void LineReader::read_and_decode_whole_file(std::uint64_t size) {
+    if (size + block_size_ > capacity_) {
+        capacity_ = static_cast<std::size_t>(size) + block_size_;
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    }
+    while (!at_end_of_file_) fill_buffer();
+    fd_.reset();
+    const std::string_view bytes{buffer_.get(), data_end_};
+    const text::SourceDecoding outcome = text::decode_source(bytes);
+    if (const auto* fault = std::get_if<text::UndecodableSource>(&outcome)) {
+        throw SourceReadError::invalid_utf8(path_, fault->line_number, fault->byte_offset,
+                                            fault->reason);
+    }
+    const auto& decoded = std::get<text::DecodedSource>(outcome);
+    if (decoded.converted) {
+        serve_converted_text(*decoded.converted);
+        source_encoding_ = decoded.encoding;
+    }
+    whole_text_checked_ = true;
+}
+
+// The converted text replaces the bytes read. Offsets in the buffer then count converted
+// bytes, but they only ever reach a message about faulty UTF-8, and this text has none.
+void LineReader::serve_converted_text(const std::string& text) {
+    capacity_ = std::max<std::size_t>(text.size(), 1);
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    data_end_ = text.size();
 }
 
 void LineReader::fill_buffer() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/unique_fd.hpp"
+#include "processors/text_decoding.hpp"
 
 namespace velloran {
 
@@ -19,22 +20,36 @@ namespace velloran {
 //
 // The file is opened at the first request and closed after the last line, at the first
 // failure, or when the reader is dropped.
+//
+// A reader that decodes other encodings (TextDecoding::any_encoding) reads the whole file
+// at the first request instead, and judges its encoding before it hands out any line: a
+// line served before then might read otherwise once the encoding is known, and a file in
+// GB18030 can hold lines that happen to be valid UTF-8. Text that was UTF-8 already is
+// served from the bytes read; other text from its conversion to UTF-8. The file is closed
+// as soon as it is read.
 class LineReader {
 public:
     static constexpr std::size_t default_block_size = 64 * 1024;
 
-    explicit LineReader(std::string path, std::size_t block_size = default_block_size);
+    explicit LineReader(std::string path, std::size_t block_size = default_block_size,
+                        TextDecoding decoding = TextDecoding::utf8_only);
 
     // The next line, or nothing at the end of the file. The view stays valid until the
     // next call. Throws SourceReadError when the file cannot be opened or read, or the
-    // line is not valid UTF-8.
+    // line is not valid UTF-8 (with TextDecoding::any_encoding: the file fits no encoding;
+    // the line and byte offset are those of the first faulty sequence).
     std::optional<std::string_view> next_line();
+    // The encoding the text was converted from ("GB18030", ...); empty for UTF-8 text and
+    // before the first line.
+    const std::string& source_encoding() const noexcept { return source_encoding_; }
 
     void close() noexcept;
     bool is_open() const noexcept { return fd_.is_open(); }
 
 private:
     void open();
+    void read_and_decode_whole_file(std::uint64_t size);
+    void serve_converted_text(const std::string& text);
     void fill_buffer();
     void make_room_for_a_block();
     std::string_view take_line(std::size_t end, std::size_t next_start);
@@ -44,6 +59,9 @@ private:
 
     std::string path_;
     std::size_t block_size_;
+    TextDecoding decoding_;
+    bool whole_text_checked_ = false;  // valid UTF-8 from end to end: no line needs a check
+    std::string source_encoding_;
     State state_ = State::not_opened;
     UniqueFd fd_;
     bool at_end_of_file_ = false;

@@ -1,0 +1,93 @@
+#include "processors/line_reader.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "processors/source_read_error.hpp"
+#include "support/temp_dir.hpp"
+
+namespace velloran {
+namespace {
+
+using ::testing::ElementsAreArray;
+using namespace std::string_literals;
+
+struct DecodedRead {
+    std::vector<std::string> lines;
+    std::string encoding;
+};
+
+DecodedRead read_decoding(const std::string& path, std::size_t block_size) {
+    LineReader reader(path, block_size, TextDecoding::any_encoding);
+    DecodedRead read;
+    while (const auto line = reader.next_line()) read.lines.emplace_back(*line);
+    read.encoding = reader.source_encoding();
+    return read;
+}
+
+class DecodingReaderBlocks : public ::testing::TestWithParam<std::size_t> {};
+
+// Line ends are split after the conversion, exactly as in UTF-8 text.
+TEST_P(DecodingReaderBlocks, ServesTheLinesOfTheConvertedText) {
+    const struct {
+        std::string name;
+        std::string bytes;
+        std::vector<std::string> lines;
+        std::string encoding;  // empty: served as read
+    } cases[] = {
+        {.name = "UTF-8 with a byte order mark",
+         .bytes = "\xEF\xBB\xBFint x; // \xE4\xB8\xAD\r\n",
+         .lines = {"\xEF\xBB\xBFint x; // \xE4\xB8\xAD\n"},
+         .encoding = ""},
+        {.name = "GBK after a line that is valid UTF-8 by chance",
+         .bytes = "s = \"\xD0\xA1\";\r\n// \xD6\xD0\xCE\xC4\xD7\xA2\xCA\xCD\r\nint x;",
+         .lines = {"s = \"小\";\n", "// 中文注释\n", "int x;"},
+         .encoding = "GB18030"},
+        {.name = "UTF-16LE",
+         .bytes = "\xFF\xFEi\0=\0\x2D\x4E;\0\r\0\n\0\r\0x\0"s,
+         .lines = {"i=中;\n", "\n", "x"},
+         .encoding = "UTF-16LE"},
+    };
+    const testing::TempDir dir;
+    for (const auto& c : cases) {
+        const DecodedRead read = read_decoding(dir.write("f.c", c.bytes), GetParam());
+        EXPECT_THAT(read.lines, ElementsAreArray(c.lines)) << c.name;
+        EXPECT_EQ(read.encoding, c.encoding) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BlockSizes, DecodingReaderBlocks,
+                         ::testing::Values(1, 2, 3, LineReader::default_block_size));
+
+// Not even the lines before the faulty one are served: the whole file fits no encoding.
+TEST(DecodingReader, FileThatFitsNoEncodingFailsBeforeItsFirstLine) {
+    const testing::TempDir dir;
+    const std::string path = dir.write("blob.c", "good\nline\r\n\x89PNG\0\x1A"s);
+    LineReader reader(path, LineReader::default_block_size, TextDecoding::any_encoding);
+    try {
+        reader.next_line();
+        ADD_FAILURE() << "a line was served";
+    } catch (const SourceReadError& error) {
+        EXPECT_STREQ(error.what(), ("source file \"" + path +
+                                    "\" is not valid UTF-8 text: continuation byte without a "
+                                    "lead byte at line 3, byte offset 11")
+                                       .c_str());
+    }
+    EXPECT_EQ(reader.next_line(), std::nullopt) << "no line after a failure";
+}
+
+TEST(DecodingReader, ClosesTheFileOnceItIsRead) {
+    const testing::TempDir dir;
+    const int before = testing::open_descriptor_count();
+    LineReader reader(dir.write("a.c", "1\n2\n"), 1, TextDecoding::any_encoding);
+    EXPECT_EQ(reader.next_line(), "1\n");
+    EXPECT_EQ(testing::open_descriptor_count(), before);
+    EXPECT_EQ(reader.next_line(), "2\n");
+    EXPECT_EQ(reader.next_line(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velloran
