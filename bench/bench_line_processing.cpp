@@ -51,12 +51,14 @@ void BM_ReadAndCountLineFeeds(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tree().total_bytes()));
 }
 
-void read_through(const velloran::FileProcessorBase& processor, benchmark::State& state) {
+void read_through(const velloran::FileProcessorBase& processor, benchmark::State& state,
+                  velloran::TextDecoding decoding = velloran::TextDecoding::utf8_only) {
     for (auto _ : state) {
         std::size_t kept = 0;
         for (const auto& path : tree().files()) {
             velloran::FileInfo file(path, "", ".java");
-            for (const auto line : processor.process(file)) {
+            for (const auto line : processor.process(
+                     file, velloran::LineReader::default_block_size, decoding)) {
                 benchmark::DoNotOptimize(line.data());
                 ++kept;
             }
@@ -70,9 +72,15 @@ void BM_EmptyChain(benchmark::State& state) { read_through(velloran::FileProcess
 
 void BM_JavaChain(benchmark::State& state) { read_through(velloran::JavaProcessor(), state); }
 
+// The same files with decoding on: a file is read whole from its first line beyond ASCII.
+void BM_JavaChainDecoding(benchmark::State& state) {
+    read_through(velloran::JavaProcessor(), state, velloran::TextDecoding::any_encoding);
+}
+
 BENCHMARK(BM_ReadAndCountLineFeeds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_EmptyChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_JavaChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JavaChainDecoding)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

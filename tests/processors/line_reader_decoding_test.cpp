@@ -46,6 +46,14 @@ TEST_P(DecodingReaderBlocks, ServesTheLinesOfTheConvertedText) {
          .bytes = "s = \"\xD0\xA1\";\r\n// \xD6\xD0\xCE\xC4\xD7\xA2\xCA\xCD\r\nint x;",
          .lines = {"s = \"小\";\n", "// 中文注释\n", "int x;"},
          .encoding = "GB18030"},
+        {.name = "plain ASCII lines before GBK ones",
+         .bytes = "int a;\nint b;\r// \xD6\xD0\xCE\xC4\r\nint c; // \xD7\xA2\xCA\xCD",
+         .lines = {"int a;\n", "int b;\n", "// 中文\n", "int c; // 注释"},
+         .encoding = "GB18030"},
+        {.name = "plain ASCII lines before UTF-8 ones",
+         .bytes = "int a;\n// \xE4\xB8\xAD\nint b;\n",
+         .lines = {"int a;\n", "// \xE4\xB8\xAD\n", "int b;\n"},
+         .encoding = ""},
         {.name = "UTF-16LE",
          .bytes = "\xFF\xFEi\0=\0\x2D\x4E;\0\r\0\n\0\r\0x\0"s,
          .lines = {"i=中;\n", "\n", "x"},
@@ -62,31 +70,36 @@ TEST_P(DecodingReaderBlocks, ServesTheLinesOfTheConvertedText) {
 INSTANTIATE_TEST_SUITE_P(BlockSizes, DecodingReaderBlocks,
                          ::testing::Values(1, 2, 3, LineReader::default_block_size));
 
-// Not even the lines before the faulty one are served: the whole file fits no encoding.
-TEST(DecodingReader, FileThatFitsNoEncodingFailsBeforeItsFirstLine) {
+// Lines of plain ASCII before it are served; a line that is valid UTF-8 only by chance is not.
+TEST(DecodingReader, FileThatFitsNoEncodingFailsAtItsFirstLineBeyondAscii) {
     const testing::TempDir dir;
-    const std::string path = dir.write("blob.c", "good\nline\r\n\x89PNG\0\x1A"s);
-    LineReader reader(path, LineReader::default_block_size, TextDecoding::any_encoding);
+    const std::string path = dir.write("blob.c", "good\n\xD0\xA1\r\n\x89PNG\0\x1A"s);
+    LineReader reader(path, 2, TextDecoding::any_encoding);
+    EXPECT_EQ(reader.next_line(), "good\n");
     try {
         reader.next_line();
-        ADD_FAILURE() << "a line was served";
+        ADD_FAILURE() << "the line after the first was served";
     } catch (const SourceReadError& error) {
         EXPECT_STREQ(error.what(), ("source file \"" + path +
                                     "\" is not valid UTF-8 text: continuation byte without a "
-                                    "lead byte at line 3, byte offset 11")
+                                    "lead byte at line 3, byte offset 9")
                                        .c_str());
     }
     EXPECT_EQ(reader.next_line(), std::nullopt) << "no line after a failure";
 }
 
-TEST(DecodingReader, ClosesTheFileOnceItIsRead) {
+TEST(DecodingReader, ClosesTheFileOnceTheEncodingIsJudged) {
     const testing::TempDir dir;
-    const int before = testing::open_descriptor_count();
-    LineReader reader(dir.write("a.c", "1\n2\n"), 1, TextDecoding::any_encoding);
-    EXPECT_EQ(reader.next_line(), "1\n");
-    EXPECT_EQ(testing::open_descriptor_count(), before);
-    EXPECT_EQ(reader.next_line(), "2\n");
-    EXPECT_EQ(reader.next_line(), std::nullopt);
+    for (const std::string bytes : {"1\n\xE4\xB8\xAD\n3\n", "1\n\xD6\xD0\xCE\xC4\n3\n"}) {
+        const int before = testing::open_descriptor_count();
+        LineReader reader(dir.write("a.c", bytes), 1, TextDecoding::any_encoding);
+        EXPECT_EQ(reader.next_line(), "1\n");
+        EXPECT_EQ(testing::open_descriptor_count(), before + 1) << "plain ASCII is streamed";
+        EXPECT_TRUE(reader.next_line());
+        EXPECT_EQ(testing::open_descriptor_count(), before);
+        EXPECT_EQ(reader.next_line(), "3\n");
+        EXPECT_EQ(reader.next_line(), std::nullopt);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "processors/line_reader.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <variant>
 
@@ -35,6 +38,11 @@ std::optional<std::string_view> LineReader::next_line() {
             const char* base = buffer_.get();
             const std::size_t stop = static_cast<std::size_t>(
                 find_line_end(base + scanned_, base + data_end_, line_has_non_ascii_) - base);
+            if (line_has_non_ascii_ && !whole_text_checked_ &&
+                decoding_ == TextDecoding::any_encoding) {
+                judge_encoding();
+                continue;
+            }
             if (stop < data_end_) {
                 if (base[stop] == '\n') return take_line(stop, stop + 1);
                 if (stop + 1 < data_end_) {
@@ -97,37 +105,51 @@ void LineReader::open() {
     capacity_ = 2 * block_size_;
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     state_ = State::reading;
-    if (decoding_ == TextDecoding::any_encoding) read_and_decode_whole_file(opened.value().size);
 }
 
-void LineReader::read_and_decode_whole_file(std::uint64_t size) {
-    if (size + block_size_ > capacity_) {
-        capacity_ = static_cast<std::size_t>(size) + block_size_;
-        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
-    }
+// Every line before this one was plain ASCII, which reads the same in each encoding that
+// the decoding can pick for a file whose first line is not the one with the byte order
+// mark: so those lines stand, and the converted text goes on from the same offset.
+void LineReader::judge_encoding() {
     while (!at_end_of_file_) fill_buffer();
-    fd_.reset();
-    const std::string_view bytes{buffer_.get(), data_end_};
+    whole_text_checked_ = true;
+    const std::string_view rest{buffer_.get() + line_start_, data_end_ - line_start_};
+    if (!utf8::find_malformation(rest)) {
+        fd_.reset();  // everything is in the buffer
+        return;
+    }
+    // The encoding is judged on the whole file, from its first byte.
+    const std::uint64_t line_offset = buffer_file_offset_ + line_start_;
+    const std::string bytes = read_whole_file_again();
     const text::SourceDecoding outcome = text::decode_source(bytes);
     if (const auto* fault = std::get_if<text::UndecodableSource>(&outcome)) {
         throw SourceReadError::invalid_utf8(path_, fault->line_number, fault->byte_offset,
                                             fault->reason);
     }
     const auto& decoded = std::get<text::DecodedSource>(outcome);
-    if (decoded.converted) {
-        serve_converted_text(*decoded.converted);
-        source_encoding_ = decoded.encoding;
-    }
-    whole_text_checked_ = true;
+    source_encoding_ = decoded.is_utf8() ? std::string() : decoded.encoding;
+    serve_text(decoded.text(bytes), line_offset);
 }
 
-// The converted text replaces the bytes read. Offsets in the buffer then count converted
-// bytes, but they only ever reach a message about faulty UTF-8, and this text has none.
-void LineReader::serve_converted_text(const std::string& text) {
+std::string LineReader::read_whole_file_again() {
+    if (::lseek(fd_.get(), 0, SEEK_SET) != 0) {
+        throw SourceReadError::cannot_read(path_, system_error_text(errno));
+    }
+    auto bytes = read_to_end(fd_.get(), data_end_);
+    fd_.reset();
+    if (!bytes) throw SourceReadError::cannot_read(path_, bytes.fault().reason());
+    return std::move(bytes).value();
+}
+
+// Offsets in the buffer count bytes of `text` from here on; they only ever reach a message
+// about faulty UTF-8, and `text` has none.
+void LineReader::serve_text(std::string_view text, std::uint64_t line_offset) {
     capacity_ = std::max<std::size_t>(text.size(), 1);
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     std::memcpy(buffer_.get(), text.data(), text.size());
     data_end_ = text.size();
+    line_start_ = scanned_ = std::min<std::size_t>(line_offset, data_end_);
+    buffer_file_offset_ = 0;
 }
 
 void LineReader::fill_buffer() {

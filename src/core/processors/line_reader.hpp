@@ -21,12 +21,14 @@ namespace velloran {
 // The file is opened at the first request and closed after the last line, at the first
 // failure, or when the reader is dropped.
 //
-// A reader that decodes other encodings (TextDecoding::any_encoding) reads the whole file
-// at the first request instead, and judges its encoding before it hands out any line: a
-// line served before then might read otherwise once the encoding is known, and a file in
-// GB18030 can hold lines that happen to be valid UTF-8. Text that was UTF-8 already is
-// served from the bytes read; other text from its conversion to UTF-8. The file is closed
-// as soon as it is read.
+// A reader that decodes other encodings (TextDecoding::any_encoding) reads lines of plain
+// ASCII in the same way. At the first line that holds another byte it reads the rest of the
+// file and judges the encoding before it hands that line out: a line in GB18030 can be
+// valid UTF-8 by chance, so no line but plain ASCII is served before the encoding is known.
+// A rest that is valid UTF-8 is served from the bytes read; otherwise the whole file is
+// read again and decoded (text::decode_source), and the rest served from its conversion to
+// UTF-8. Plain ASCII reads the same in every encoding that can be picked there, so the lines
+// already served stand. The file is closed once the encoding is judged.
 class LineReader {
 public:
     static constexpr std::size_t default_block_size = 64 * 1024;
@@ -48,8 +50,9 @@ public:
 
 private:
     void open();
-    void read_and_decode_whole_file(std::uint64_t size);
-    void serve_converted_text(const std::string& text);
+    void judge_encoding();
+    std::string read_whole_file_again();
+    void serve_text(std::string_view text, std::uint64_t line_offset);
     void fill_buffer();
     void make_room_for_a_block();
     std::string_view take_line(std::size_t end, std::size_t next_start);
@@ -60,7 +63,7 @@ private:
     std::string path_;
     std::size_t block_size_;
     TextDecoding decoding_;
-    bool whole_text_checked_ = false;  // valid UTF-8 from end to end: no line needs a check
+    bool whole_text_checked_ = false;  // the buffer holds the rest of the text, valid UTF-8
     std::string source_encoding_;
     State state_ = State::not_opened;
     UniqueFd fd_;
