@@ -1,11 +1,15 @@
 // Reading and filtering a 50 MB source tree held in the page cache, next to a baseline that
-// only reads the same files in the same block size and counts line feeds with memchr.
+// only reads the same files in the same block size and counts line feeds with memchr; and the
+// decoding of a source saved in GBK.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "file_info.hpp"
@@ -13,6 +17,7 @@
 #include "processors/languages/java_processor.hpp"
 #include "processors/line_reader.hpp"
 #include "source_tree.hpp"
+#include "text/source_decoding.hpp"
 
 namespace {
 
@@ -77,10 +82,39 @@ void BM_JavaChainDecoding(benchmark::State& state) {
     read_through(velloran::JavaProcessor(), state, velloran::TextDecoding::any_encoding);
 }
 
+// One generated 100 kB source saved in GBK, as an older Chinese project holds it.
+std::string gbk_source() {
+    std::string utf8 = velloran::bench::generate_java_source(100u << 10, 7);
+    std::string gbk(utf8.size(), '\0');
+    iconv_t converter = iconv_open("GB18030", "UTF-8");
+    char* in = utf8.data();
+    char* out = gbk.data();
+    std::size_t in_left = utf8.size();
+    std::size_t out_left = gbk.size();
+    iconv(converter, &in, &in_left, &out, &out_left);
+    iconv_close(converter);
+    gbk.resize(gbk.size() - out_left);
+    return gbk;
+}
+
+// Guessing the charset, checking it and converting the whole file.
+void BM_DecodeGbkSource(benchmark::State& state) {
+    const std::string bytes = gbk_source();
+    const auto outcome = velloran::text::decode_source(bytes);
+    if (const auto* decoded = std::get_if<velloran::text::DecodedSource>(&outcome);
+        decoded == nullptr || decoded->encoding != "GB18030") {
+        state.SkipWithError("the sample is not read as GB18030");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(velloran::text::decode_source(bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
 BENCHMARK(BM_ReadAndCountLineFeeds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_EmptyChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_JavaChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_JavaChainDecoding)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DecodeGbkSource)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 
