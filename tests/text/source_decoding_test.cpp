@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "text/script_evidence.hpp"
 #include "text/utf8.hpp"
 
 namespace velloran::text {
@@ -33,7 +34,7 @@ const struct DecodedCase {
              "    printf(\"你好，世界\\n\");  // 打印问候语\n"
              "    return 0;\n"
              "}\n"},
-    // uchardet guesses a Greek set for this one: too few Chinese bytes for its statistics.
+    // Given once, these few Chinese bytes make uchardet guess a Greek set.
     {.name = "one GBK comment among code",
      .bytes = "int main() {\r\n    // \xB3\xF5\xCA\xBC\xBB\xAF\xB1\xE4\xC1\xBF\r\n"
               "    int x = 0;\r\n    return x;\r\n}\r\n",
@@ -98,6 +99,26 @@ TEST(SourceDecoding, KeepsUtf8AsItIs) {
         EXPECT_EQ(decoded->encoding, "UTF-8");
         EXPECT_TRUE(decoded->is_utf8());
         EXPECT_EQ(decoded->text(bytes).data(), bytes.data()) << "the bytes are not copied";
+    }
+}
+
+// Accented letters that GB18030 or Big5 would also read, as Chinese characters, when two
+// stand side by side; short texts, on which uchardet's guesses wander most.
+TEST(SourceDecoding, LatinOneTextNeverComesOutEastAsian) {
+    const std::string texts[] = {
+        "// Gr\xF6\xDF" "e\n",
+        "na\xEFve",
+        "caf\xE9",
+        "// \xC9\xC0\xC8\xD9 \xE9\xE0\xE8\xF9\n",  // ÉÀÈÙ éàèù
+        "\xC4\xD6\xDC\xDF\xE4\xF6\xFC\n",          // ÄÖÜßäöü
+        "// M\xFC\xDFiggang, Gr\xF6\xDF" "e, F\xFC\xDF" "e, Ma\xDFst\xE4" "be\n",
+    };
+    for (const std::string& bytes : texts) {
+        const SourceDecoding outcome = decode_source(bytes);
+        const auto* decoded = std::get_if<DecodedSource>(&outcome);
+        ASSERT_NE(decoded, nullptr) << ::testing::PrintToString(bytes);
+        EXPECT_FALSE(reads_as_east_asian(decoded->text(bytes)))
+            << decoded->encoding << ": " << decoded->text(bytes);
     }
 }
 

@@ -14,7 +14,6 @@ namespace velloran::text {
 namespace {
 
 constexpr std::string_view western_charset = "WINDOWS-1252";
-constexpr std::string_view chinese_charset = "GB18030";
 
 constexpr std::array<std::string_view, 8> east_asian_charsets = {
     "GB18030", "BIG5", "EUC-TW", "EUC-JP", "SHIFT_JIS", "EUC-KR", "UHC", "JOHAB"};
@@ -84,7 +83,8 @@ SourceDecoding decoded_as_western(std::string_view bytes) {
     return *decoded_as(bytes, western_charset);
 }
 
-// Rule 4's test, on a whole conversion: nothing when the text is not of that set.
+// Rule 4: nothing when the text is not of that set. A conversion that stops at a fault
+// after a start that reads as East Asian fails.
 std::optional<SourceDecoding> decoded_as_east_asian(std::string_view bytes,
                                                     std::string_view charset) {
     if (looks_western(bytes)) return std::nullopt;
@@ -102,10 +102,6 @@ SourceDecoding decoded_by_guess(std::string_view bytes) {
     if (is_one_of(guess, latin_charsets)) {
         if (auto decoded = decoded_as(bytes, guess)) return std::move(*decoded);
         return decoded_as_western(bytes);
-    }
-    if (auto decoded = decoded_as_east_asian(bytes, chinese_charset);
-        decoded && std::holds_alternative<DecodedSource>(*decoded)) {
-        return std::move(*decoded);
     }
     if (!guess.empty() && !looks_western(bytes)) {
         if (auto decoded = decoded_as(bytes, guess)) return std::move(*decoded);

@@ -38,16 +38,15 @@ using SourceDecoding = std::variant<DecodedSource, UndecodableSource>;
 //  1. Valid UTF-8 (with or without a byte order mark) is kept as it is, byte for byte.
 //  2. A UTF-16 byte order mark selects UTF-16 in that byte order; the mark is dropped.
 //  3. Other text holding a NUL byte is no text: it fails where it stops being UTF-8.
-//  4. uchardet guesses the charset. A guessed East Asian set (GB18030, Big5, EUC-JP, ...)
-//     is taken only when the bytes do not look Western (half or more of the bytes above
-//     0x7F standing alone between ASCII bytes), and the converted text reads as East Asian
-//     (three in four of its non-ASCII characters in those scripts or their punctuation);
-//     otherwise the text is Western (rule 6). Bytes invalid in the set it is taken as fail.
+//  4. uchardet guesses the charset (see guess_charset). A guessed East Asian set (GB18030,
+//     Big5, EUC-JP, ...) is taken only when the bytes do not look Western (half or more of
+//     the bytes above 0x7F standing alone between ASCII bytes) and the converted text reads
+//     as East Asian (three in four of its non-ASCII characters in those scripts or their
+//     punctuation); otherwise the text is windows-1252. Bytes that are invalid in the set,
+//     after a start that reads as East Asian, fail.
 //  5. A guessed Latin-script set (ISO-8859-1, windows-1250, ...) is taken as guessed.
-//  6. With no guess, or another guess (uchardet names Greek or Cyrillic sets for a few
-//     Chinese words among code, DOS code pages for a few accented letters), GB18030 is
-//     taken when rule 4 accepts it whole; else text that looks Western is windows-1252;
-//     else the guess, when iconv knows it; else windows-1252.
+//  6. Any other guess (a Cyrillic or Greek set, say) is taken unless the text looks
+//     Western; text that looks Western, or that uchardet finds no set for, is windows-1252.
 // Line ends stay as they are; text converted from UTF-16 loses its byte order mark only.
 SourceDecoding decode_source(std::string_view bytes);
 
