@@ -50,6 +50,14 @@ TEST_P(DecodingReaderBlocks, ServesTheLinesOfTheConvertedText) {
          .bytes = "int a;\nint b;\r// \xD6\xD0\xCE\xC4\r\nint c; // \xD7\xA2\xCA\xCD",
          .lines = {"int a;\n", "int b;\n", "// 中文\n", "int c; // 注释"},
          .encoding = "GB18030"},
+        // Windows' Shift_JIS, in which a backslash stays one: the lines converted after the
+        // first read as the first was served.
+        {.name = "plain ASCII lines with backslashes before Shift_JIS ones",
+         .bytes = "char* p = \"C:\\\\dir\";\n"
+                  "// \x93\xFA\x96\x7B\x8C\xEA\x82\xCC\x83\x52\x83\x81\x83\x93\x83\x67\n"
+                  "q = \"\\\\n\";\n",
+         .lines = {"char* p = \"C:\\\\dir\";\n", "// 日本語のコメント\n", "q = \"\\\\n\";\n"},
+         .encoding = "Shift_JIS"},
         {.name = "plain ASCII lines before UTF-8 ones",
          .bytes = "int a;\n// \xE4\xB8\xAD\nint b;\n",
          .lines = {"int a;\n", "// \xE4\xB8\xAD\n", "int b;\n"},

@@ -129,7 +129,9 @@ const struct UndecodableCase {
 } undecodable_cases[] = {
     {.name = "binary with NUL bytes",
      .bytes = std::string("ab\ncd\0\x89PNG\r\n\x1A\n", 14),
-     .fault = {.line_number = 2, .byte_offset = 6, .reason = "continuation byte without a lead byte"}},
+     .fault = {.line_number = 2,
+               .byte_offset = 6,
+               .reason = "continuation byte without a lead byte"}},
     {.name = "GBK with a byte that starts no GB18030 character",
      .bytes = "/* \xBC\xC6\xCB\xE3\xC1\xBD\xB8\xF6\xD5\xFB\xCA\xFD\xB5\xC4\xBA\xCD */\r\n"
               "printf(\"\xC4\xE3\xBA\xC3\xA3\xAC\xCA\xC0\xBD\xE7\");\r"

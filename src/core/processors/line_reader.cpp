@@ -17,6 +17,21 @@
 #include "text/utf8.hpp"
 
 namespace velloran {
+namespace {
+
+// Where the line after the first `count` lines of `text` starts.
+std::size_t offset_after_lines(std::string_view text, std::uint64_t count) {
+    std::size_t offset = 0;
+    for (; count > 0; --count) {
+        const std::size_t end = text.find_first_of("\r\n", offset);
+        if (end == std::string_view::npos) return text.size();
+        const bool cr_lf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        offset = end + (cr_lf ? 2 : 1);
+    }
+    return offset;
+}
+
+}  // namespace
 
 LineReader::LineReader(std::string path, std::size_t block_size, TextDecoding decoding)
     : path_(std::move(path)),
@@ -107,9 +122,9 @@ void LineReader::open() {
     state_ = State::reading;
 }
 
-// Every line before this one was plain ASCII, which reads the same in each encoding that
-// the decoding can pick for a file whose first line is not the one with the byte order
-// mark: so those lines stand, and the converted text goes on from the same offset.
+// At the first line that holds a byte beyond ASCII. The lines served before it stand: plain
+// ASCII keeps its line ends in every encoding the decoding can pick (UTF-16 only comes with
+// a byte order mark, which is no ASCII), so the converted text goes on after as many lines.
 void LineReader::judge_encoding() {
     while (!at_end_of_file_) fill_buffer();
     whole_text_checked_ = true;
@@ -119,7 +134,6 @@ void LineReader::judge_encoding() {
         return;
     }
     // The encoding is judged on the whole file, from its first byte.
-    const std::uint64_t line_offset = buffer_file_offset_ + line_start_;
     const std::string bytes = read_whole_file_again();
     const text::SourceDecoding outcome = text::decode_source(bytes);
     if (const auto* fault = std::get_if<text::UndecodableSource>(&outcome)) {
@@ -128,7 +142,7 @@ void LineReader::judge_encoding() {
     }
     const auto& decoded = std::get<text::DecodedSource>(outcome);
     source_encoding_ = decoded.is_utf8() ? std::string() : decoded.encoding;
-    serve_text(decoded.text(bytes), line_offset);
+    serve_text(decoded.text(bytes));
 }
 
 std::string LineReader::read_whole_file_again() {
@@ -143,12 +157,12 @@ std::string LineReader::read_whole_file_again() {
 
 // Offsets in the buffer count bytes of `text` from here on; they only ever reach a message
 // about faulty UTF-8, and `text` has none.
-void LineReader::serve_text(std::string_view text, std::uint64_t line_offset) {
+void LineReader::serve_text(std::string_view text) {
     capacity_ = std::max<std::size_t>(text.size(), 1);
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     std::memcpy(buffer_.get(), text.data(), text.size());
     data_end_ = text.size();
-    line_start_ = scanned_ = std::min<std::size_t>(line_offset, data_end_);
+    line_start_ = scanned_ = offset_after_lines(text, line_number_);
     buffer_file_offset_ = 0;
 }
 

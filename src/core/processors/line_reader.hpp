@@ -52,7 +52,7 @@ private:
     void open();
     void judge_encoding();
     std::string read_whole_file_again();
-    void serve_text(std::string_view text, std::uint64_t line_offset);
+    void serve_text(std::string_view text);
     void fill_buffer();
     void make_room_for_a_block();
     std::string_view take_line(std::size_t end, std::size_t next_start);

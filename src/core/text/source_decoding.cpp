@@ -39,6 +39,14 @@ std::string display_name(std::string_view charset) {
     return std::string(charset);
 }
 
+// The converter to ask for a charset uchardet names. Japanese files are written in
+// Windows' form of Shift_JIS, which leaves the backslash and the tilde ASCII; the C
+// library's SHIFT_JIS turns them into ¥ and ‾.
+std::string iconv_name(std::string_view charset) {
+    if (charset == "SHIFT_JIS") return "CP932";
+    return std::string(charset);
+}
+
 std::uint64_t line_number_after(std::string_view text) {
     std::uint64_t line_ends = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -74,7 +82,7 @@ SourceDecoding outcome(Conversion conversion, std::string_view charset, std::siz
 
 std::optional<SourceDecoding> decoded_as(std::string_view bytes, std::string_view charset,
                                          std::size_t skipped = 0) {
-    auto conversion = convert_to_utf8(bytes.substr(skipped), std::string(charset).c_str());
+    auto conversion = convert_to_utf8(bytes.substr(skipped), iconv_name(charset).c_str());
     if (!conversion) return std::nullopt;
     return outcome(std::move(*conversion), charset, skipped);
 }
@@ -88,7 +96,7 @@ SourceDecoding decoded_as_western(std::string_view bytes) {
 std::optional<SourceDecoding> decoded_as_east_asian(std::string_view bytes,
                                                     std::string_view charset) {
     if (looks_western(bytes)) return std::nullopt;
-    auto conversion = convert_to_utf8(bytes, std::string(charset).c_str());
+    auto conversion = convert_to_utf8(bytes, iconv_name(charset).c_str());
     if (!conversion || !reads_as_east_asian(conversion->utf8)) return std::nullopt;
     return outcome(std::move(*conversion), charset, 0);
 }
