@@ -96,6 +96,8 @@ void BM_JavaCommentLines(benchmark::State& state) {
         benchmark::DoNotOptimize(code);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tree().total_bytes()));
+}
+
 // The same files with decoding on: a file is read whole from its first line beyond ASCII.
 void BM_JavaChainDecoding(benchmark::State& state) {
     read_through(velloran::JavaProcessor(), state, velloran::TextDecoding::any_encoding);
