@@ -125,6 +125,12 @@ std::optional<std::string_view> utf16_by_byte_order_mark(std::string_view bytes)
 
 }  // namespace
 
+std::optional<UndecodableSource> find_utf8_fault(std::string_view bytes) {
+    const auto malformation = utf8::find_malformation(bytes);
+    if (!malformation) return std::nullopt;
+    return not_utf8(bytes, *malformation);
+}
+
 SourceDecoding decode_source(std::string_view bytes) {
     const auto malformation = utf8::find_malformation(bytes);
     if (!malformation) return DecodedSource{.encoding = "UTF-8", .converted = std::nullopt};

@@ -50,4 +50,8 @@ using SourceDecoding = std::variant<DecodedSource, UndecodableSource>;
 // Line ends stay as they are; text converted from UTF-16 loses its byte order mark only.
 SourceDecoding decode_source(std::string_view bytes);
 
+// Where `bytes` stop being UTF-8, as decode_source reports bytes that fit no encoding; none
+// when they are UTF-8 throughout.
+std::optional<UndecodableSource> find_utf8_fault(std::string_view bytes);
+
 }  // namespace velloran::text
