@@ -13,6 +13,8 @@ namespace velloran::testing {
 class TempDir {
 public:
     TempDir();
+    // A fresh directory under `parent` instead, e.g. on another kind of file system.
+    explicit TempDir(const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exhibit/exhibit.hpp"
@@ -36,12 +37,30 @@ std::string listing(const Items& items, bool all, Text&& text) {
     return out;
 }
 
+// The walk meets files in the order the file system lists them, which differs between file
+// systems and with the order the files were made; rules in their order of precedence (the
+// user's patterns as given) and paths in byte order make the same tree give the same report.
+std::vector<selection::RuleTally> in_fixed_order(const selection::SelectionTally& tally,
+                                                 const std::vector<std::string>& exclude) {
+    std::vector<selection::RuleTally> rules = tally.rules();
+    std::ranges::stable_sort(rules, {}, [&](const selection::RuleTally& rule) {
+        return std::pair{rule.rule.kind, std::ranges::find(exclude, rule.rule.pattern) -
+                                             exclude.begin()};
+    });
+    for (selection::RuleTally& rule : rules) {
+        std::ranges::sort(rule.paths, {}, &selection::ExcludedPath::path);
+    }
+    return rules;
+}
+
 void print_left_out(const Exhibit& exhibit, std::ostream& console) {
-    const bool all = exhibit.settings().selection.list_excluded;
+    const auto& selection = exhibit.settings().selection;
+    const bool all = selection.list_excluded;
     const auto path_text = [&](const selection::ExcludedPath& path) {
         return exhibit.project_relative(path.path) + (path.is_folder ? "/" : "");
     };
-    for (const selection::RuleTally& rule : exhibit.selection_tally().rules()) {
+    for (const selection::RuleTally& rule :
+         in_fixed_order(exhibit.selection_tally(), selection.exclude)) {
         console << "  " << rule.rule.name() << ": " << files_and_folders(rule.paths) << " ("
                 << listing(rule.paths, all, path_text) << ")\n";
     }

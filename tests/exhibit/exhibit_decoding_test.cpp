@@ -1,0 +1,102 @@
+// Files that are not UTF-8 in the exhibit: decoded to the right text and named in the report,
+// or, when nothing fits, a failure that names the place and writes nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "exhibit/exhibit_outcome.hpp"
+#include "support/gbk_source.hpp"
+#include "support/temp_dir.hpp"
+
+namespace velloran {
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using namespace std::string_view_literals;
+
+std::string utf16le_with_bom(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+TEST(ExhibitDecoding, FilesInOtherEncodingsComeOutAsTheirText) {
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::vector<std::string> texts;
+        std::string decoded;
+    } cases[] = {
+        {.file = "User.java",
+         .bytes = std::string(testing::gbk_source),
+         .texts = {std::begin(testing::gbk_source_code), std::end(testing::gbk_source_code)},
+         .decoded = "Decoded: 1 file (User.java from GB18030)\n"},
+        // Western text that a careless guess would read as Chinese.
+        {.file = "latin.py",
+         .bytes = "# Gr\xF6\xDF" "e und caf\xE9\nsize = \"Gr\xF6\xDF" "e\"\nname = \"caf\xE9\"\n",
+         .texts = {"size = \"Größe\"", "name = \"café\""},
+         .decoded = "Decoded: 1 file (latin.py from ISO-8859-1)\n"},
+        {.file = "wide.c",
+         .bytes = utf16le_with_bom(u"// 宽字符\r\nint wide = 1; /* 宽 */\r\nint w2;\r\n"),
+         .texts = {"int wide = 1; /* 宽 */", "int w2;"},
+         .decoded = "Decoded: 1 file (wide.c from UTF-16LE)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const testing::TempDir dir;
+        dir.write(c.file, c.bytes);
+        const auto run = testing::run_exhibit(testing::dry_run_settings(dir));
+        EXPECT_THAT(run.texts, ElementsAreArray(c.texts));
+        EXPECT_THAT(run.report, HasSubstr(c.decoded));
+    }
+}
+
+TEST(ExhibitDecoding, AFileNoEncodingFitsFailsAndWritesNothing) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool detect_encoding;
+        std::string problem;
+    } cases[] = {
+        {.name = "binary bytes",
+         .bytes = std::string("int a;\nint b;\n\x00\x01\xFF\xFE\x80\x00junk\xC3\n"sv),
+         .detect_encoding = true,
+         .problem = "byte that never occurs in UTF-8 at line 3, byte offset 16"},
+        {.name = "GBK without decoding",
+         .bytes = std::string(testing::gbk_source),
+         .detect_encoding = false,
+         .problem = "truncated multi-byte sequence at line 1, byte offset 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::TempDir dir;
+        dir.write("main.c", "int main() { return 0; }\n");
+        const std::string path = dir.write("src/data.c", c.bytes);
+        const std::string old_document = "an earlier exhibit";
+        dir.write("code.docx", old_document);
+        auto settings = testing::dry_run_settings(dir);
+        settings.output = true;
+        settings.map_file = "map.csv";
+        settings.selection.detect_encoding = c.detect_encoding;
+        try {
+            testing::run_exhibit(settings);
+            ADD_FAILURE() << "the run did not fail";
+        } catch (const std::runtime_error& failure) {
+            EXPECT_EQ(std::string(failure.what()),
+                      "source file \"" + path + "\" is not valid UTF-8 text: " + c.problem);
+        }
+        EXPECT_EQ(testing::read_file(dir.at("code.docx")), old_document);
+        EXPECT_FALSE(std::filesystem::exists(dir.at("map.csv")));
+    }
+}
+
+}  // namespace
+}  // namespace velloran
