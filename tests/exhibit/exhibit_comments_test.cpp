@@ -72,27 +72,20 @@ std::vector<std::string> non_blank_lines(const std::string& text) {
     return lines;
 }
 
-TEST(ExhibitComments, WholeLineCommentsGoInEveryLanguage) {
-    for (const CommentCase& c : comment_cases()) {
-        SCOPED_TRACE(c.file);
-        const testing::TempDir dir;
-        dir.write(c.file, c.text);
-        const auto run = testing::run_exhibit(testing::dry_run_settings(dir));
-        EXPECT_THAT(run.texts, ElementsAreArray(c.code));
-        EXPECT_THAT(run.report, HasSubstr(c.size_line));
-    }
-}
-
-TEST(ExhibitComments, KeepCommentsKeepsThemAndDropsOnlyBlankLines) {
-    for (const CommentCase& c : comment_cases()) {
-        SCOPED_TRACE(c.file);
-        const testing::TempDir dir;
-        dir.write(c.file, c.text);
-        auto settings = testing::dry_run_settings(dir);
-        settings.selection.keep_comments = true;
-        const auto run = testing::run_exhibit(settings);
-        EXPECT_THAT(run.texts, ElementsAreArray(non_blank_lines(c.text)));
-        EXPECT_THAT(run.report, HasSubstr(c.size_line));
+TEST(ExhibitComments, WholeLineCommentsGoInEveryLanguageUnlessKept) {
+    for (const bool keep_comments : {false, true}) {
+        for (const CommentCase& c : comment_cases()) {
+            SCOPED_TRACE(std::string(c.file) + (keep_comments ? " keeping comments" : ""));
+            const testing::TempDir dir;
+            dir.write(c.file, c.text);
+            auto settings = testing::dry_run_settings(dir);
+            settings.selection.keep_comments = keep_comments;
+            const auto run = testing::run_exhibit(settings);
+            // Kept comments are printed like code; blank lines always go.
+            EXPECT_THAT(run.texts, ElementsAreArray(keep_comments ? non_blank_lines(c.text)
+                                                                  : c.code));
+            EXPECT_THAT(run.report, HasSubstr(c.size_line));
+        }
     }
 }
 

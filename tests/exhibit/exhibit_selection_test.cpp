@@ -81,16 +81,19 @@ const std::vector<RuleCase>& rule_cases() {
     return cases;
 }
 
-void write_rule_tree(const TempDir& dir) {
+// The exhibit of a tree holding every case's files, with `selection`.
+testing::ExhibitOutcome run_rule_tree(const selection::SelectionSettings& selection) {
+    const TempDir dir;
     for (const RuleCase& c : rule_cases()) {
         for (const File& file : c.files) dir.write(file.path, file.text);
     }
+    auto settings = dry_run_settings(dir);
+    settings.selection = selection;
+    return run_exhibit(settings);
 }
 
 TEST(ExhibitSelection, EachDefaultRuleLeavesItsFilesOutAndSaysSo) {
-    const TempDir dir;
-    write_rule_tree(dir);
-    const auto run = run_exhibit(dry_run_settings(dir));
+    const auto run = run_rule_tree({.smart_select = true, .detect_encoding = true});
     // The report gives the rules in their order of precedence, which is the table's.
     std::string left_out = "Selection: 1 file with lines in the program; left out:\n";
     for (const RuleCase& c : rule_cases()) {
@@ -102,11 +105,7 @@ TEST(ExhibitSelection, EachDefaultRuleLeavesItsFilesOutAndSaysSo) {
 }
 
 TEST(ExhibitSelection, WithoutTheRulesEverythingIsIn) {
-    const TempDir dir;
-    write_rule_tree(dir);
-    auto settings = dry_run_settings(dir);
-    settings.selection.smart_select = false;
-    const auto run = run_exhibit(settings);
+    const auto run = run_rule_tree({.smart_select = false, .detect_encoding = true});
     for (const RuleCase& c : rule_cases()) {
         SCOPED_TRACE(c.rule);
         for (const File& file : c.files) {
@@ -123,11 +122,8 @@ TEST(ExhibitSelection, WithoutTheRulesEverythingIsIn) {
 }
 
 TEST(ExhibitSelection, IncludeTestsBringsOnlyTheTestsIn) {
-    const TempDir dir;
-    write_rule_tree(dir);
-    auto settings = dry_run_settings(dir);
-    settings.selection.include_tests = true;
-    const auto run = run_exhibit(settings);
+    const auto run =
+        run_rule_tree({.smart_select = true, .include_tests = true, .detect_encoding = true});
     for (const RuleCase& c : rule_cases()) {
         SCOPED_TRACE(c.rule);
         EXPECT_EQ(run.files_in.contains(c.checked), c.in || c.is_test);
