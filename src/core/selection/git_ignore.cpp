@@ -47,7 +47,7 @@ bool GitIgnore::open_work_tree(std::string_view project_root, std::string_view s
         return false;
     }
     source_prefix_ = *source;
-    tracked_ = TrackedPaths(repository_.get(), source_prefix_);
+    tracked_ = TrackedPaths(repository_.get());
     inside_work_tree_ = true;
     active_ = true;
     return true;
