@@ -20,12 +20,12 @@ class TrackedPaths {
 public:
     // Tracks nothing: every path is asked about.
     TrackedPaths() = default;
-    // Holds `repository`'s index; an index that cannot be read tracks nothing.
+    // Holds `repository`'s index. One libgit2 cannot read (a sparse index, whose folder
+    // entries it does not know) tracks nothing.
     explicit TrackedPaths(git_repository* repository);
 
-    // True for a tracked file, or a folder holding one or tracked as a whole (a submodule,
-    // or a folder a sparse index keeps as one entry). `path` is relative to the work tree,
-    // '/'-separated, without a trailing '/'.
+    // True for a tracked file, or a folder holding one or tracked as a whole (a submodule).
+    // `path` is relative to the work tree, '/'-separated, without a trailing '/'.
     bool tracks(const std::string& path, bool is_folder) const;
 
 private:
