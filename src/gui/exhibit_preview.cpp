@@ -64,7 +64,7 @@ ExhibitPreview::ExhibitPreview(QWidget* parent) : QWidget(parent) {
     side->addWidget(new QLabel(QStringLiteral("本页来源："), this));
     sources_ = new QListWidget(this);
     sources_->setObjectName(QStringLiteral("page_sources"));
-    sources_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+    sources_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
     side->addWidget(sources_, 1);
     row->addLayout(side);
     column->addLayout(row, 1);

@@ -39,7 +39,7 @@ ExhibitSummary::ExhibitSummary(QWidget* parent) : QWidget(parent) {
     create_result_rows();
 
     // What the choice of files did: which languages the program's lines are in.
-    QGroupBox* selection = group(*this, QStringLiteral("文件选择"));
+    QGroupBox* selection = group(*this, QStringLiteral("选择结果"));
     selection_ = value_label(*selection, QStringLiteral("exhibit_selection"));
     (new QVBoxLayout(selection))->addWidget(selection_);
 

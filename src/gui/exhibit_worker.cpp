@@ -64,7 +64,7 @@ bool ExhibitWorker::report_due(const exhibit::ExhibitProgress& progress) {
     const auto now = std::chrono::steady_clock::now();
     const bool walk_ended = progress.files > 0 && !files_reported_;
     const bool last = progress.files > 0 && progress.files_read == progress.files;
-    if (last_report_ && !walk_ended && !last && now - *last_report_ < progress_interval) {
+    if (last_report_ && !walk_ended && !last && now - *last_report_ < progress_interval_) {
         return false;
     }
     last_report_ = now;

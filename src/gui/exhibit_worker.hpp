@@ -47,12 +47,12 @@ public:
         return ending_ == Ending::done && exhibit_ ? &*exhibit_ : nullptr;
     }
 
-    // How often, at most, `progressed` is signalled while files are read.
-    static constexpr std::chrono::milliseconds progress_interval{50};
+    // How often, at most, `progressed` is signalled while files are read: 50 ms unless set.
+    void set_progress_interval(std::chrono::milliseconds interval) { progress_interval_ = interval; }
 
 signals:
     // From the run's thread: when the run starts, when the walk has found the files, at most
-    // every `progress_interval` while they are read, and after the last one. A receiver
+    // once a progress interval while they are read, and after the last one. A receiver
     // connected directly may cancel, and the run then stops at this very report.
     void progressed(const velloran::gui::RunProgress& progress);
     // On the worker's thread, once the run has stopped, whatever the ending.
@@ -75,6 +75,7 @@ private:
     std::ostringstream console_;
     std::optional<std::chrono::steady_clock::time_point> last_report_;
     bool files_reported_ = false;
+    std::chrono::milliseconds progress_interval_{50};
 };
 
 }  // namespace velloran::gui

@@ -31,8 +31,9 @@ PageView::PageView(QWidget* parent) : QScrollArea(parent), page_(new QLabel) {
 }
 
 QSize PageView::sizeHint() const {
-    // An A4 page about as tall as a laptop's screen allows beside the dialog's other parts.
-    return {500, 680};
+    // A page whose text can be read, as tall as the dialog's other parts; the dialog keeps
+    // within the screen.
+    return {620, 860};
 }
 
 void PageView::set_pages(pdf::PageImages* pages) {
