@@ -1,5 +1,6 @@
 // Reading and filtering a 50 MB source tree held in the page cache, next to a baseline that
-// only reads the same files in the same block size and counts line feeds with memchr.
+// only reads the same files in the same block size and counts line feeds with memchr, and
+// the same lines sorted by the comment-line classifier.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include "processors/file_processor_base.hpp"
 #include "processors/languages/java_processor.hpp"
 #include "processors/line_reader.hpp"
+#include "selection/comment_lines.hpp"
 #include "source_tree.hpp"
 
 namespace {
@@ -70,9 +72,30 @@ void BM_EmptyChain(benchmark::State& state) { read_through(velloran::FileProcess
 
 void BM_JavaChain(benchmark::State& state) { read_through(velloran::JavaProcessor(), state); }
 
+// The registration exhibit's way: every line read and sorted into blank, comment and code
+// by the language table's comment syntax instead of the filter chain.
+void BM_JavaCommentLines(benchmark::State& state) {
+    const velloran::FileProcessorBase read_only;
+    const auto* java = velloran::selection::find_language("Main.java");
+    for (auto _ : state) {
+        std::size_t code = 0;
+        for (const auto& path : tree().files()) {
+            velloran::FileInfo file(path, "", ".java");
+            velloran::selection::CommentLines classifier(*java);
+            for (auto line : read_only.process(file)) {
+                if (line.ends_with('\n')) line.remove_suffix(1);
+                code += classifier.classify(line) == velloran::selection::LineKind::code;
+            }
+        }
+        benchmark::DoNotOptimize(code);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tree().total_bytes()));
+}
+
 BENCHMARK(BM_ReadAndCountLineFeeds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_EmptyChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_JavaChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JavaCommentLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -31,6 +31,8 @@ velloran::RunSettings run_settings(const Options& options) {
                    .enabled_page_number = options.page_number},
         .echo = !options.quiet,
         .pdf_file = options.pdf_file,
+        .write_pdf = {},
+        .selection = velloran::cli::selection_settings(options, {}),
     };
 }
 
@@ -46,6 +48,9 @@ velloran::exhibit::ExhibitSettings exhibit_settings(const Options& options) {
         .first_file = options.first_file,
         .echo = !options.quiet,
         .pdf_file = options.pdf_file,
+        .write_pdf = {},
+        .selection = velloran::cli::selection_settings(
+            options, velloran::exhibit::ExhibitSettings{}.selection),
     };
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 bool is_blank(const std::string& text) { return QString::fromStdString(text).trimmed().isEmpty(); }
 
-void describe_exhibit(CLI::App& app, Options& options, CLI::Option* lines) {
+CLI::Option* describe_exhibit(CLI::App& app, Options& options, CLI::Option* lines) {
     CLI::Option* exhibit = app.add_flag(
         "--exhibit", options.exhibit,
         "Make the registration exhibit: the first and last 30 pages of the whole program, "
@@ -23,9 +23,48 @@ void describe_exhibit(CLI::App& app, Options& options, CLI::Option* lines) {
     app.add_option("--first", options.first_file,
                    "With --exhibit: the file that goes first, relative to the project directory")
         ->needs(exhibit);
+    return exhibit;
+}
+
+void describe_selection(CLI::App& app, Options& options, CLI::Option* exhibit) {
+    CLI::Option* smart = app.add_flag(
+        "--smart-select", options.smart_select,
+        "Leave out what git ignores, dependency and build folders, lock files, minified and "
+        "generated files and tests (the exhibit does by default)");
+    app.add_flag("--include-all", options.include_all,
+                 "Turn every default exclusion off (with --exhibit)")
+        ->excludes(smart);
+    app.add_flag("--include-tests", options.include_tests,
+                 "Keep tests when the exclusions apply");
+    app.add_option("--exclude", options.exclude,
+                   "Leave out what this pattern matches (git's ignore syntax, relative to the "
+                   "project directory); repeatable")
+        ->allow_extra_args(false);
+    app.add_flag("--keep-comments", options.keep_comments,
+                 "With --exhibit: keep whole-line comments (blank lines always go)")
+        ->needs(exhibit);
+    app.add_option("--encoding", options.encoding,
+                   "auto: decode files that are not UTF-8 (GB18030, Big5, UTF-16, Western "
+                   "sets), as the exhibit does by default; utf-8: refuse them")
+        ->check(CLI::IsMember({"auto", "utf-8"}));
+    app.add_flag("--list-excluded", options.list_excluded,
+                 "List every file the exclusions leave out, not only the first few");
 }
 
 }  // namespace
+
+selection::SelectionSettings selection_settings(const Options& options,
+                                                selection::SelectionSettings defaults) {
+    selection::SelectionSettings settings = std::move(defaults);
+    if (options.smart_select) settings.smart_select = true;
+    if (options.include_all) settings.smart_select = false;
+    settings.include_tests = options.include_tests;
+    settings.exclude = options.exclude;
+    settings.keep_comments = options.keep_comments;
+    if (!options.encoding.empty()) settings.detect_encoding = options.encoding == "auto";
+    settings.list_excluded = options.list_excluded;
+    return settings;
+}
 
 bool Options::has_header_content() const {
     return !is_blank(name) || !is_blank(software_version) || page_number;
@@ -53,7 +92,7 @@ void describe(CLI::App& app, Options& options) {
                    "in the project directory");
     app.add_flag("--dry-run", options.dry_run, "Count and report, but write no document");
     app.add_flag("-q,--quiet", options.quiet, "Print neither the plan nor the summary");
-    describe_exhibit(app, options, lines);
+    describe_selection(app, options, describe_exhibit(app, options, lines));
     app.set_version_flag("--version", "velloran-cli " + std::string(velloran::version));
 }
 

@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "selection/selection_settings.hpp"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velloran::cli {
 
@@ -22,12 +25,23 @@ struct Options {
     std::string map_file;
     std::string first_file;
     std::string pdf_file;
+    bool smart_select = false;
+    bool include_tests = false;
+    bool include_all = false;
+    std::vector<std::string> exclude;
+    bool keep_comments = false;
+    std::string encoding;  // "auto" or "utf-8"; empty: the mode's default
+    bool list_excluded = false;
 
     // Something to show in a header: a name, a version or page numbers.
     bool has_header_content() const;
     // A name, a version or page numbers ask for the header by themselves.
     bool wants_header() const { return header || has_header_content(); }
 };
+
+// The selection settings the options ask for, from the mode's defaults.
+selection::SelectionSettings selection_settings(const Options& options,
+                                                selection::SelectionSettings defaults);
 
 // Declares the options on `app`, to be parsed into `options`.
 void describe(CLI::App& app, Options& options);

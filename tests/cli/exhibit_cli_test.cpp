@@ -68,8 +68,10 @@ TEST(ExhibitCli, WritesTheDocumentAndThePageMapAndReports) {
                   "/util.py : 2 lines\nCode was extracted in: " + root +
                   "/exhibit.docx\nTotal extracted: 4 lines\nTotal skipped comments: 1 lines\n"
                   "Total skipped blank lines: 1 lines\n"
-                  "Program size: 4 lines (the kept lines of the whole program, for the "
-                  "application form)\n  Python: 4 lines\n"
+                  "Program size: 4 lines (code lines of the whole program, as the pages hold "
+                  "them, for the application form)\n"
+                  "  Python: 6 physical, 5 non-blank, 4 code\n"
+                  "  In all: 6 physical, 5 non-blank, 4 code\n"
                   "Printed lines: 4 on 1 page of 50 lines (85 columns a line)\n"
                   "The exhibit: the whole program, 1 page\n"
                   "First file: app/__main__.py (the program's entry, recognised by its name)\n"

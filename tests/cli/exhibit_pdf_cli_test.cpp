@@ -25,11 +25,11 @@ std::vector<std::string> exhibit_arguments(const testing::TempDir& dir) {
 }
 
 void write_project(const testing::TempDir& dir) {
-    dir.write("main.c", "int main() {\n    // 日文人大\n    return 0;\n}\n");
+    dir.write("main.c", "int main() {\n    puts(\"日文人大\");\n    return 0;\n}\n");
 }
 
-const std::vector<std::string> page_one{"示例软件V1.01", "intmain(){", "//日文人大", "return0;",
-                                        "}"};
+const std::vector<std::string> page_one{"示例软件V1.01", "intmain(){", "puts(\"日文人大\");",
+                                        "return0;", "}"};
 
 TEST(ExhibitPdfCli, AnOutputNamedPdfWritesAPdfInsteadOfTheDocument) {
     const struct {

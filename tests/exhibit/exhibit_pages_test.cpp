@@ -97,10 +97,10 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
     exhibit.run();
     const auto& lines = exhibit.lines().lines;
     ASSERT_EQ((lines.size() + 49) / 50, static_cast<std::size_t>(GetParam().pages));
-    // The first page starts at the entry file's first kept line; the last page ends at the
-    // last file's last kept line.
+    // The first page starts at the entry file's first code line (its opening comment is
+    // left out); the last page ends at the last file's last code line.
     EXPECT_EQ(exhibit.files()[lines.front().file].file_name(), "main.c");
-    EXPECT_EQ(lines.front().source_line, 1U);
+    EXPECT_EQ(lines.front().source_line, 2U);
     EXPECT_EQ(exhibit.files()[lines.back().file].file_name(), GetParam().last_file);
     EXPECT_EQ(lines.back().source_line, 2U + 2U * (GetParam().lines_per_file - 1));
 

@@ -43,8 +43,8 @@ DryRun dry_run(const testing::TempDir& dir, std::string first_file = {}) {
 
 TEST(ExhibitRun, DropsBlankAndWhiteSpaceLinesAndALeadingByteOrderMark) {
     const testing::TempDir dir;
-    // Python's chain drops comments and blank lines; the exhibit also drops the line that
-    // holds only a tab, and the byte order mark before the first line.
+    // Whole-line comments, blank lines and the line that holds only a tab go, and so does
+    // the byte order mark before the first line; code with a trailing comment stays.
     dir.write("a.py", "\xEF\xBB\xBFimport os\n\n# note\n\t\nx = 1\t# set\n");
     const DryRun run = dry_run(dir);
     EXPECT_THAT(run.texts, ::testing::ElementsAre("import os", "x = 1   # set"));
@@ -52,8 +52,8 @@ TEST(ExhibitRun, DropsBlankAndWhiteSpaceLinesAndALeadingByteOrderMark) {
     EXPECT_THAT(run.report, ::testing::HasSubstr("Total extracted: 2 lines\n"));
     EXPECT_THAT(run.report, ::testing::HasSubstr("Total skipped comments: 1 lines\n"));
     EXPECT_THAT(run.report, ::testing::HasSubstr("Total skipped blank lines: 2 lines\n"));
-    EXPECT_THAT(run.report, ::testing::HasSubstr("Program size: 2 lines"));
-    EXPECT_THAT(run.report, ::testing::HasSubstr("  Python: 2 lines\n"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("Program size: 2 lines (code lines"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr("  Python: 5 physical, 3 non-blank, 2 code\n"));
 }
 
 TEST(ExhibitRun, EntryFileFirstThenFilesBeforeFoldersInByteOrder) {

@@ -13,10 +13,11 @@
 #include "exhibit/exhibit_document.hpp"
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
-#include "exhibit/language_names.hpp"
 #include "exhibit/page_map.hpp"
 #include "exhibit/pdf_writer.hpp"
-#include "processors/file_processor.hpp"
+#include "selection/comment_lines.hpp"
+#include "selection/language_table.hpp"
+#include "text/text_lines.hpp"
 #include "project_processor.hpp"
 
 namespace velloran::exhibit {
@@ -24,13 +25,24 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-bool is_white_space_only(std::string_view line) {
-    return line.find_first_not_of(" \t\v\f") == std::string_view::npos;
+using selection::LineKind;
+
+// A file the language table does not know, named by the configuration's "filters" say, has
+// no comments: its lines are blank or code.
+constexpr selection::Language no_comments{.name = {}};
+
+// The file's language: by its whole name or extension, or by its stem as the walk collects
+// a file such as "Makefile.am".
+const selection::Language& language_of(const FileInfo& file) {
+    if (const auto* language = selection::find_language(file.file_name())) return *language;
+    const std::string_view name = file.file_name();
+    const std::string_view stem = name.substr(0, name.size() - file.file_extension().size());
+    if (const auto* language = selection::language_of_key(stem)) return *language;
+    return no_comments;
 }
 
-std::string_view without_line_end(std::string_view line) {
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    return line;
+std::string_view language_name(const FileInfo& file, const selection::Language& language) {
+    return language.name.empty() ? selection::language_name(file.file_name()) : language.name;
 }
 
 std::string normal_form(const std::string& path) {
@@ -67,7 +79,7 @@ void Exhibit::run() {
     std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
     order_files();
     read_program();
-    if (size_.lines() == 0) {
+    if (printed_source_lines_ == 0) {
         throw std::runtime_error("no source lines found in \"" + info_.source_root() + "\"");
     }
     lines_ = cut_.take();
@@ -107,49 +119,52 @@ void Exhibit::order_files() {
 }
 
 void Exhibit::read_program() {
-    const FileProcessor registry;
     ExhibitProgress progress{.files = files_.size(), .current_file = {}};
     for (std::size_t i = 0; i < files_.size(); ++i) {
         progress.current_file = files_[i].file_path();
         report_progress(progress);
-        read_file(static_cast<std::uint32_t>(i), registry);
+        read_file(static_cast<std::uint32_t>(i));
         progress.files_read = i + 1;
-        progress.lines_read = lines_read_;
+        progress.lines_read = size_.lines().physical;
     }
     report_progress(progress);
-    info_.lines_extracted = size_.lines();
-    info_.lines_skipped_blank += whitespace_lines_;
+    info_.lines_extracted = printed_source_lines_;
 }
 
-// A kept line's own line number is the count of lines read so far: every line the chain
-// drops is counted as blank or comment, every other one is kept.
-void Exhibit::read_file(std::uint32_t index, const FileProcessor& registry) {
+void Exhibit::read_file(std::uint32_t index) {
     FileInfo& file = files_[index];
-    std::uint64_t kept = 0;
-    std::uint64_t program_lines = 0;
-    for (const std::string_view kept_line : registry.process(file)) {
-        ++kept;
-        const std::uint64_t line_number = file.blank_lines() + file.comment_lines() + kept;
-        std::string_view line = without_line_end(kept_line);
-        if (line_number == 1 && line.starts_with(byte_order_mark)) {
-            line.remove_prefix(byte_order_mark.size());
+    std::string_view text = reader_.read(file.file_path());
+    if (duplicates_.original_of(text, index)) return;
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    LineCounts counts;
+    const bool keep_comments = settings_.selection.keep_comments;
+    const selection::Language& language = language_of(file);
+    selection::CommentLines comments(language);
+    text::for_each_line(text, [&](std::string_view line) {
+        ++counts.physical;
+        switch (comments.classify(line)) {
+        case LineKind::blank:
+            file.found_blank_line();
+            return;
+        case LineKind::comment:
+            ++counts.non_blank;
+            if (!keep_comments) {
+                file.found_comment_line();
+                return;
+            }
+            break;
+        case LineKind::code:
+            ++counts.non_blank;
+            ++counts.code;
+            break;
         }
-        if (is_white_space_only(line)) {
-            ++whitespace_lines_;
-            continue;
-        }
-        ++program_lines;
         file.extracted_line();
-        layout_.lay_out(line, printed_);
-        for (std::size_t i = 0; i < printed_.size(); ++i) cut_.add(printed_[i], index, line_number);
-    }
-    lines_read_ += file.blank_lines() + file.comment_lines() + kept;
+        cut_.add(line, index, counts.physical);
+    });
+    printed_source_lines_ += file.extracted_lines();
     info_.lines_skipped_comments += file.comment_lines();
     info_.lines_skipped_blank += file.blank_lines();
-    const std::string_view key =
-        registry.get_cached_processor(file.file_name()) ? std::string_view(file.file_name())
-                                                        : std::string_view(file.file_extension());
-    size_.add(language_name(key), program_lines);
+    size_.add(language_name(file, language), counts);
 }
 
 void Exhibit::report_progress(const ExhibitProgress& progress) const {

@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "docx/packaging/atomic_file.hpp"
+#include "exhibit/duplicate_files.hpp"
 #include "exhibit/exhibit_settings.hpp"
 #include "exhibit/line_layout.hpp"
 #include "exhibit/page_cut.hpp"
 #include "exhibit/program_size.hpp"
+#include "exhibit/source_file_reader.hpp"
+#include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
-
-namespace velloran {
-class FileProcessor;
-}
 
 namespace velloran::exhibit {
 
@@ -44,6 +43,10 @@ public:
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     const std::vector<FileInfo>& files() const noexcept { return files_; }
     const ProgramSize& program_size() const noexcept { return size_; }
+    // Files left out as copies of earlier ones.
+    const std::vector<DuplicateFiles::Copy>& copies() const noexcept {
+        return duplicates_.copies();
+    }
     // The pages' lines, once the run has read the program.
     const ExhibitLines& lines() const noexcept { return lines_; }
     // The path of a file relative to the project directory, as the report and the map give it.
@@ -62,7 +65,7 @@ private:
 
     void order_files();
     void read_program();
-    void read_file(std::uint32_t index, const FileProcessor& registry);
+    void read_file(std::uint32_t index);
     void write_outputs();
     void report_progress(const ExhibitProgress& progress) const;
     std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& name);
@@ -72,12 +75,11 @@ private:
     ProjectInfo info_;
     std::vector<FileInfo> files_;
     FirstFile first_;
-    LineLayout layout_{page_width};
-    PrintedLines printed_;
-    PageCut cut_;
+    SourceLineCut cut_{LineLayout(page_width)};
     ProgramSize size_;
-    std::uint64_t whitespace_lines_ = 0;
-    std::uint64_t lines_read_ = 0;
+    std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
+    SourceFileReader reader_;
+    DuplicateFiles duplicates_;
     ExhibitLines lines_;
     std::vector<std::string> warnings_;
 };

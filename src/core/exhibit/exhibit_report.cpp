@@ -30,13 +30,25 @@ void print_summary(const Exhibit& exhibit, std::ostream& console) {
     print_run_summary(console, exhibit.files(), document, exhibit.info());
 }
 
+std::string counts_text(const LineCounts& lines) {
+    return std::to_string(lines.physical) + " physical, " + std::to_string(lines.non_blank) +
+           " non-blank, " + std::to_string(lines.code) + " code";
+}
+
+// The number for the form is what the pages hold: code lines, or with comments kept every
+// non-blank line.
 void print_program_size(const Exhibit& exhibit, std::ostream& console) {
     const ProgramSize& size = exhibit.program_size();
-    console << "Program size: " << size.lines()
-            << " lines (the kept lines of the whole program, for the application form)\n";
+    const bool comments_kept = exhibit.settings().selection.keep_comments;
+    const std::uint64_t held = comments_kept ? size.lines().non_blank : size.lines().code;
+    console << "Program size: " << held << " lines ("
+            << (comments_kept ? "non-blank" : "code")
+            << " lines of the whole program, as the pages hold them, for the application "
+               "form)\n";
     for (const auto& [language, lines] : size.per_language()) {
-        console << "  " << language << ": " << lines << " lines\n";
+        console << "  " << language << ": " << counts_text(lines) << '\n';
     }
+    console << "  In all: " << counts_text(size.lines()) << '\n';
 }
 
 void print_pages(const ExhibitLines& lines, std::ostream& console) {

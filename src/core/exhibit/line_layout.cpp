@@ -43,6 +43,15 @@ std::size_t plain_ascii_run(std::string_view text, std::size_t from) noexcept {
 
 }  // namespace
 
+std::size_t LineLayout::printed_line_count(std::string_view line, PrintedLines& scratch) const {
+    if (plain_ascii_run(line, 0) == line.size()) {
+        const auto width = static_cast<std::size_t>(width_);
+        return line.empty() ? 1 : (line.size() + width - 1) / width;
+    }
+    lay_out(line, scratch);
+    return scratch.size();
+}
+
 // Most source text is plain ASCII: such stretches go in whole, cut only at the margin; tabs,
 // controls and other characters are taken one at a time.
 void LineLayout::lay_out(std::string_view line, PrintedLines& printed) const {

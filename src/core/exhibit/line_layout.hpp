@@ -40,6 +40,9 @@ public:
 
     // Replaces the content of `printed` with the printed lines of `line`.
     void lay_out(std::string_view line, PrintedLines& printed) const;
+    // How many printed lines `line` gives, without laying a line of plain ASCII out;
+    // `scratch` is laid out otherwise.
+    std::size_t printed_line_count(std::string_view line, PrintedLines& scratch) const;
 
 private:
     int width_;

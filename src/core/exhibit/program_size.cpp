@@ -2,14 +2,11 @@
 
 namespace velloran::exhibit {
 
-void ProgramSize::add(std::string_view language, std::uint64_t lines) {
-    if (lines == 0) return;
-    const auto found = per_language_.find(language);
-    if (found == per_language_.end()) {
-        per_language_.emplace(std::string(language), lines);
-    } else {
-        found->second += lines;
-    }
+void ProgramSize::add(std::string_view language, const LineCounts& lines) {
+    if (lines.physical == 0) return;
+    auto found = per_language_.find(language);
+    if (found == per_language_.end()) found = per_language_.emplace(language, LineCounts{}).first;
+    found->second += lines;
     lines_ += lines;
 }
 

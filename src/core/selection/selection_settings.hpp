@@ -20,6 +20,8 @@ struct SelectionSettings {
     // Decode text that is not UTF-8 (GB18030, Big5, UTF-16, the Western sets) instead of
     // failing on it.
     bool detect_encoding = false;
+    // The report lists every file left out, not only the first few of each rule.
+    bool list_excluded = false;
 };
 
 }  // namespace velloran::selection

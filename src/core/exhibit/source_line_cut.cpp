@@ -1,0 +1,82 @@
+#include "exhibit/source_line_cut.hpp"
+
+#include <algorithm>
+#include <utility>
+
+namespace velloran::exhibit {
+namespace {
+
+constexpr std::uint64_t half = PageCut::lines_per_half;
+
+}  // namespace
+
+// Every waiting line gives at least one printed line, and the oldest one goes as soon as the
+// others give a half: a half and one lines fill the ring.
+SourceLineCut::SourceLineCut(LineLayout layout) : layout_(std::move(layout)), ring_(half + 1) {}
+
+void SourceLineCut::add(std::string_view line, std::uint32_t file, std::uint64_t source_line) {
+    if (head_.size() < half) {
+        add_to_head(line, file, source_line);
+        return;
+    }
+    const std::uint64_t printed = layout_.printed_line_count(line, printed_);
+    program_lines_ += printed;
+    wait(line, file, source_line, 0, printed);
+}
+
+void SourceLineCut::add_to_head(std::string_view line, std::uint32_t file,
+                                std::uint64_t source_line) {
+    layout_.lay_out(line, printed_);
+    program_lines_ += printed_.size();
+    std::size_t i = 0;
+    for (; i < printed_.size() && head_.size() < half; ++i) {
+        head_.push_back({std::string(printed_[i]), file, source_line});
+    }
+    if (i < printed_.size()) wait(line, file, source_line, i, printed_.size() - i);
+}
+
+void SourceLineCut::wait(std::string_view line, std::uint32_t file, std::uint64_t source_line,
+                         std::uint64_t skipped, std::uint64_t printed) {
+    std::size_t free_slot = ring_start_ + ring_size_;
+    if (free_slot >= ring_.size()) free_slot -= ring_.size();
+    WaitingLine& slot = ring_[free_slot];
+    slot.text.assign(line);
+    slot.file = file;
+    slot.source_line = source_line;
+    slot.skipped = skipped;
+    slot.printed = printed;
+    ++ring_size_;
+    ring_printed_ += printed;
+    // The oldest line goes once the newer ones give a whole half by themselves.
+    while (ring_printed_ - oldest().printed >= half) {
+        ring_printed_ -= oldest().printed;
+        if (++ring_start_ == ring_.size()) ring_start_ = 0;
+        --ring_size_;
+    }
+}
+
+ExhibitLines SourceLineCut::take() {
+    ExhibitLines exhibit;
+    exhibit.program_lines = program_lines_;
+    exhibit.head_end = head_.size();
+    // The printed lines after the first half, up to a half of them: the last ones.
+    const std::uint64_t tail = std::min(half, program_lines_ - head_.size());
+    exhibit.tail_start = program_lines_ - tail;
+    exhibit.lines = std::move(head_);
+    std::uint64_t to_skip = ring_printed_ - tail;
+    for (std::size_t n = 0; n < ring_size_; ++n) {
+        const WaitingLine& waiting = ring_[(ring_start_ + n) % ring_.size()];
+        layout_.lay_out(waiting.text, printed_);
+        for (std::size_t i = waiting.skipped; i < printed_.size(); ++i) {
+            if (to_skip > 0) {
+                --to_skip;
+                continue;
+            }
+            exhibit.lines.push_back({std::string(printed_[i]), waiting.file, waiting.source_line});
+        }
+    }
+    *this = SourceLineCut(std::move(layout_));
+    return exhibit;
+}
+
+}  // namespace velloran::exhibit

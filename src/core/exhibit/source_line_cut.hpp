@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exhibit/line_layout.hpp"
+#include "exhibit/page_cut.hpp"
+
+namespace velloran::exhibit {
+
+// Takes a program's kept source lines one by one and gives the exhibit's printed lines, as a
+// PageCut fed every printed line would, while laying out only what the exhibit can hold.
+// The first half's printed lines are laid out as they come; after them each source line is
+// only measured, and the source lines that may still end up in the last half wait in a
+// ring, to be laid out once the program's end is known. Memory stays flat: the first half's
+// printed lines and at most a half's worth of source lines.
+class SourceLineCut {
+public:
+    explicit SourceLineCut(LineLayout layout);
+
+    // Takes the next kept line (valid UTF-8, without its line end).
+    void add(std::string_view line, std::uint32_t file, std::uint64_t source_line);
+    std::uint64_t program_lines() const noexcept { return program_lines_; }
+    // Hands the exhibit's lines over; the cut is empty afterwards.
+    ExhibitLines take();
+
+private:
+    struct WaitingLine {
+        std::string text;
+        std::uint32_t file = 0;
+        std::uint64_t source_line = 0;
+        std::uint64_t skipped = 0;  // leading printed lines already in the first half
+        std::uint64_t printed = 0;  // printed lines still to come from it
+    };
+
+    void add_to_head(std::string_view line, std::uint32_t file, std::uint64_t source_line);
+    void wait(std::string_view line, std::uint32_t file, std::uint64_t source_line,
+              std::uint64_t skipped, std::uint64_t printed);
+    WaitingLine& oldest() noexcept { return ring_[ring_start_]; }
+
+    LineLayout layout_;
+    PrintedLines printed_;
+    std::vector<PrintedLine> head_;
+    std::vector<WaitingLine> ring_;  // oldest at ring_start_, ring_size_ of them in use
+    std::size_t ring_start_ = 0;
+    std::size_t ring_size_ = 0;
+    std::uint64_t ring_printed_ = 0;  // printed lines still to come from the ring's lines
+    std::uint64_t program_lines_ = 0;
+};
+
+}  // namespace velloran::exhibit

@@ -1,0 +1,164 @@
+#include "selection/language_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "exhibit/language_names.hpp"
+#include "processors/file_processor.hpp"
+
+namespace velloran::selection {
+namespace {
+
+struct KeyName {
+    std::string_view key;
+    std::string_view name;
+};
+
+// Every key of the language registry with the name the program-size report has always
+// printed for it: the language of the processor that owns the key.
+constexpr KeyName registry_names[] = {
+    {".adb", "Ada"}, {".ads", "Ada"}, {".astro", "TypeScript"}, {".bas", "Visual Basic"},
+    {".c", "C"}, {".cbl", "COBOL"}, {".cjs", "TypeScript"}, {".cls", "Visual Basic"},
+    {".cob", "COBOL"}, {".cobol", "COBOL"}, {".cpp", "C++"}, {".cpy", "COBOL"}, {".cs", "C#"},
+    {".css", "CSS"}, {".dart", "Dart"}, {".dpk", "Delphi"}, {".dpr", "Delphi"},
+    {".ex", "Elixir"}, {".exs", "Elixir"}, {".f", "Fortran"}, {".f03", "Fortran"},
+    {".f08", "Fortran"}, {".f18", "Fortran"}, {".f90", "Fortran"}, {".f95", "Fortran"},
+    {".for", "Fortran"}, {".frm", "Visual Basic"}, {".fs", "F#"}, {".fsi", "F#"},
+    {".fsx", "F#"}, {".go", "Go"}, {".gradle", "Groovy"}, {".groovy", "Groovy"}, {".h", "C"},
+    {".hpp", "C++"}, {".hs", "Haskell"}, {".hs-boot", "Haskell"}, {".hsc", "Haskell"},
+    {".htm", "HTML"}, {".html", "HTML"}, {".inc", "Delphi"}, {".ini", "INI"},
+    {".java", "Java"}, {".jl", "Julia"}, {".js", "JavaScript"}, {".json", "JSON"},
+    {".jsx", "JavaScript"}, {".kt", "Kotlin"}, {".less", "CSS"}, {".lhs", "Haskell"},
+    {".lua", "Lua"}, {".m", "Objective-C"}, {".make", "Makefile"}, {".makefile", "Makefile"},
+    {".mjs", "TypeScript"}, {".mk", "Makefile"}, {".ml", "OCaml"}, {".mli", "OCaml"},
+    {".mlx", "MATLAB"}, {".pas", "Delphi"}, {".pck", "SQL"}, {".php", "PHP"}, {".pkb", "SQL"},
+    {".pks", "SQL"}, {".pl", "Perl"}, {".pls", "SQL"}, {".plsql", "SQL"},
+    {".proto", "Protocol Buffers"}, {".ps1", "PowerShell"}, {".psd1", "PowerShell"},
+    {".psm1", "PowerShell"}, {".py", "Python"}, {".r", "R"}, {".rb", "Ruby"}, {".rs", "Rust"},
+    {".sass", "CSS"}, {".sbt", "Scala"}, {".sc", "Scala"}, {".scala", "Scala"},
+    {".sh", "Shell"}, {".sol", "Solidity"}, {".sql", "SQL"}, {".sv", "Verilog"},
+    {".svelte", "TypeScript"}, {".svh", "Verilog"}, {".swift", "Swift"}, {".tcl", "Tcl"},
+    {".tk", "Tcl"}, {".tm", "Tcl"}, {".toml", "TOML"}, {".ts", "TypeScript"},
+    {".tsx", "TypeScript"}, {".v", "V"}, {".vb", "Visual Basic"},
+    {".vbhtml", "Visual Basic"}, {".vbs", "Visual Basic"}, {".vh", "Verilog"},
+    {".vhd", "VHDL"}, {".vhdl", "VHDL"}, {".vht", "VHDL"}, {".vp", "V"}, {".vsh", "V"},
+    {".vth", "VHDL"}, {".vue", "JavaScript"}, {".vv", "V"}, {".wpy", "JavaScript"},
+    {".xml", "XML"}, {".yaml", "YAML"}, {".yml", "YAML"}, {"Dockerfile", "Dockerfile"},
+    {"GNUmakefile", "Makefile"}, {"Makefile", "Makefile"}, {"makefile", "Makefile"},
+};
+
+TEST(LanguageTable, EveryRegistryKeyIsListed) {
+    for (const std::string& key : FileProcessor().print_processors()) {
+        EXPECT_NE(language_of_key(key), nullptr) << key;
+    }
+}
+
+TEST(LanguageTable, EveryRegistryKeyKeepsItsReportName) {
+    for (const auto& [key, name] : registry_names) {
+        EXPECT_EQ(exhibit::language_name(key), name) << key;
+        const std::string file_name = key.starts_with('.') ? "file" + std::string(key)
+                                                          : std::string(key);
+        EXPECT_EQ(language_name(file_name), name) << file_name;
+    }
+}
+
+TEST(LanguageTable, AKeyOutsideTheTableNamesItself) {
+    EXPECT_EQ(exhibit::language_name(".unknown"), ".unknown");
+    EXPECT_EQ(language_name("notes.unknown"), ".unknown");
+    EXPECT_EQ(language_name("LICENSE"), "LICENSE");
+}
+
+bool is_packed(const auto& list) {
+    const auto first_empty = std::ranges::find_if(list, [](const auto& e) { return e.empty(); });
+    return std::all_of(first_empty, list.end(), [](const auto& e) { return e.empty(); });
+}
+
+TEST(LanguageTable, EveryNameAndExtensionFindsItsOwnEntry) {
+    for (const Language& language : languages()) {
+        for (const std::string_view extension : language.extensions) {
+            if (extension.empty()) break;
+            EXPECT_EQ(find_language("file" + std::string(extension)), &language) << extension;
+        }
+        for (const std::string_view name : language.file_names) {
+            if (name.empty()) break;
+            EXPECT_EQ(find_language(name), &language) << name;
+        }
+    }
+}
+
+TEST(LanguageTable, EntriesAreWellFormed) {
+    for (const Language& language : languages()) {
+        SCOPED_TRACE(language.name);
+        EXPECT_FALSE(language.name.empty());
+        EXPECT_FALSE(language.extensions.front().empty() && language.file_names.front().empty());
+        EXPECT_TRUE(is_packed(language.extensions));
+        EXPECT_TRUE(is_packed(language.file_names));
+        EXPECT_TRUE(is_packed(language.line_comments));
+        for (const std::string_view extension : language.extensions) {
+            EXPECT_TRUE(extension.empty() || extension.starts_with('.')) << extension;
+        }
+        for (const std::string_view name : language.file_names) {
+            EXPECT_FALSE(name.starts_with('.')) << name;
+            EXPECT_EQ(name.find('/'), std::string_view::npos) << name;
+        }
+        bool seen_empty = false;
+        for (const BlockComment& block : language.block_comments) {
+            EXPECT_EQ(block.open.empty(), block.close.empty()) << block.open;
+            EXPECT_FALSE(seen_empty && !block.open.empty()) << block.open;
+            seen_empty = seen_empty || block.open.empty();
+        }
+    }
+}
+
+struct LookupCase {
+    std::string_view file_name;
+    std::string_view language;  // empty: no language
+};
+
+class FindLanguageTest : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(FindLanguageTest, FindsTheLanguage) {
+    const LookupCase& c = GetParam();
+    const Language* language = find_language(c.file_name);
+    EXPECT_EQ(language == nullptr ? std::string_view() : language->name, c.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeNames, FindLanguageTest,
+    ::testing::Values(LookupCase{"Makefile", "Makefile"}, LookupCase{"GNUmakefile", "Makefile"},
+                      LookupCase{"makefile", "Makefile"}, LookupCase{"Dockerfile", "Dockerfile"},
+                      LookupCase{"CMakeLists.txt", "CMake"},
+                      LookupCase{"src/app/CMakeLists.txt", "CMake"},
+                      LookupCase{"Rakefile", "Ruby"}, LookupCase{"Jenkinsfile", "Groovy"},
+                      LookupCase{"notes.txt", ""}, LookupCase{"MAKEFILE", ""},
+                      LookupCase{".py", "Python"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, FindLanguageTest,
+    ::testing::Values(LookupCase{"build.gradle.kts", "Kotlin"},
+                      LookupCase{"build.gradle", "Groovy"}, LookupCase{"main.kts", "Kotlin"},
+                      LookupCase{"Foo.hs-boot", "Haskell"}, LookupCase{"a.test.js", "JavaScript"},
+                      LookupCase{"archive.tar.gz", ""}, LookupCase{"..c", ""},
+                      LookupCase{".bashrc", ""}, LookupCase{"name.", ""},
+                      LookupCase{"x.R", "R"}, LookupCase{"X.PY", ""},
+                      LookupCase{"dir.d/main.c", "C"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    BeyondTheRegistry, FindLanguageTest,
+    ::testing::Values(
+        LookupCase{"a.cc", "C++"}, LookupCase{"a.cxx", "C++"}, LookupCase{"a.hh", "C++"},
+        LookupCase{"a.hxx", "C++"}, LookupCase{"a.mm", "Objective-C++"},
+        LookupCase{"a.scss", "CSS"}, LookupCase{"a.kts", "Kotlin"}, LookupCase{"a.jsp", "JSP"},
+        LookupCase{"a.bat", "Batch"}, LookupCase{"a.cmd", "Batch"},
+        LookupCase{"a.cmake", "CMake"}, LookupCase{"a.wxml", "WXML"},
+        LookupCase{"a.wxss", "WXSS"}, LookupCase{"a.bash", "Shell"}, LookupCase{"a.zsh", "Shell"},
+        LookupCase{"a.pm", "Perl"}, LookupCase{"a.cshtml", "C#"}, LookupCase{"a.razor", "C#"},
+        LookupCase{"a.ets", "ArkTS"}, LookupCase{"a.asm", "Assembly"},
+        LookupCase{"a.qml", "QML"}, LookupCase{"a.erl", "Erlang"},
+        LookupCase{"a.clj", "Clojure"}, LookupCase{"a.F90", "Fortran"}));
+
+}  // namespace
+}  // namespace velloran::selection
