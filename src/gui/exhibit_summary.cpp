@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "exhibit/exhibit.hpp"
@@ -85,7 +86,7 @@ void ExhibitSummary::show_exhibit(const exhibit::Exhibit& exhibit) {
 }
 
 void ExhibitSummary::fill_results(const exhibit::Exhibit& exhibit) {
-    program_size_ = QString::number(exhibit.program_size().lines());
+    program_size_ = QString::number(program_size_for_form(exhibit));
     program_size_label_->setText(program_size_ + QStringLiteral(" 行"));
     printed_->setText(printed_lines_text(exhibit.lines()));
     pages_->setText(exhibit_pages_text(exhibit.lines()));
@@ -95,8 +96,10 @@ void ExhibitSummary::fill_results(const exhibit::Exhibit& exhibit) {
 }
 
 void ExhibitSummary::fill_selection(const exhibit::Exhibit& exhibit) {
-    selection_->setText(QStringLiteral("%1 个文件，按语言：\n").arg(exhibit.files().size()) +
-                        language_sizes_text(exhibit.program_size()));
+    QStringList parts{QStringLiteral("读取 %1 个文件").arg(exhibit.files().size()),
+                      line_counts_text(exhibit)};
+    if (const QString copies = copies_text(exhibit); !copies.isEmpty()) parts << copies;
+    selection_->setText(parts.join(u'\n'));
 }
 
 void ExhibitSummary::fill_warnings(const exhibit::Exhibit& exhibit) {

@@ -22,6 +22,11 @@ QString range(quint64 first, quint64 last) {
                          : QStringLiteral("%1–%2").arg(first).arg(last);
 }
 
+// What the pages hold of `counts`: code lines, or every non-blank line when comments are kept.
+quint64 held_lines(const exhibit::LineCounts& counts, const exhibit::Exhibit& exhibit) {
+    return exhibit.settings().selection.keep_comments ? counts.non_blank : counts.code;
+}
+
 QString relative_name(const exhibit::Exhibit& exhibit, std::uint32_t file) {
     return from_utf8(exhibit.project_relative(exhibit.files()[file].file_path()));
 }
@@ -76,12 +81,32 @@ QString written_files_text(const exhibit::Exhibit& exhibit) {
     return written.join(u'\n');
 }
 
-QString language_sizes_text(const exhibit::ProgramSize& size) {
-    QStringList lines;
-    for (const auto& [language, count] : size.per_language()) {
-        if (count > 0) lines << QStringLiteral("%1：%2 行").arg(from_utf8(language)).arg(count);
+quint64 program_size_for_form(const exhibit::Exhibit& exhibit) {
+    return held_lines(exhibit.program_size().lines(), exhibit);
+}
+
+QString line_counts_text(const exhibit::Exhibit& exhibit) {
+    const exhibit::LineCounts& all = exhibit.program_size().lines();
+    QStringList lines{QStringLiteral("共 %1 行，非空行 %2 行，代码行 %3 行")
+                          .arg(all.physical)
+                          .arg(all.non_blank)
+                          .arg(all.code)};
+    for (const auto& [language, counts] : exhibit.program_size().per_language()) {
+        if (const quint64 held = held_lines(counts, exhibit); held > 0) {
+            lines << QStringLiteral("%1：%2 行").arg(from_utf8(language)).arg(held);
+        }
     }
     return lines.join(u'\n');
+}
+
+QString copies_text(const exhibit::Exhibit& exhibit) {
+    QStringList lines;
+    for (const exhibit::DuplicateFiles::Copy& copy : exhibit.copies()) {
+        lines << QStringLiteral("%1（与 %2 相同）")
+                     .arg(relative_name(exhibit, copy.file), relative_name(exhibit, copy.original));
+    }
+    if (lines.isEmpty()) return {};
+    return QStringLiteral("内容重复、只收一份的文件 %1 个：\n").arg(lines.size()) + lines.join(u'\n');
 }
 
 }  // namespace velloran::gui

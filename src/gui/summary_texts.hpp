@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include <QtGlobal>
+
 namespace velloran::exhibit {
 class Exhibit;
 struct ExhibitLines;
-class ProgramSize;
+struct LineCounts;
 }  // namespace velloran::exhibit
 
 // The Chinese texts of the exhibit's summary, each from what the run made.
@@ -21,7 +23,13 @@ QString first_file_text(const exhibit::Exhibit& exhibit);
 QString last_file_text(const exhibit::Exhibit& exhibit);
 // The files the run wrote, one a line, or that it wrote none.
 QString written_files_text(const exhibit::Exhibit& exhibit);
-// The program's size per language, "C：120 行" one a line.
-QString language_sizes_text(const exhibit::ProgramSize& size);
+// The program's size for the application form: the lines the pages hold, code lines, or
+// every non-blank line when comments are kept.
+quint64 program_size_for_form(const exhibit::Exhibit& exhibit);
+// The program's lines counted three ways, then per language the lines for the form,
+// "C：120 行" one a line.
+QString line_counts_text(const exhibit::Exhibit& exhibit);
+// The files left out as copies of earlier ones, or nothing when there are none.
+QString copies_text(const exhibit::Exhibit& exhibit);
 
 }  // namespace velloran::gui

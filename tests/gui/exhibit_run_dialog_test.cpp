@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSpinBox>
@@ -35,7 +36,8 @@ using velloran::testing::TempDir;
 
 namespace {
 
-// A C program: main.c, then `files` more files of `lines` lines each, Chinese in every line.
+// A C program: main.c, then `files` more files of `lines` lines each, Chinese in every line;
+// no two files alike, since a copy would go in once.
 void write_program(const TempDir& dir, int files, int lines) {
     std::string main_file;
     for (int line = 1; line <= lines; ++line) {
@@ -46,8 +48,8 @@ void write_program(const TempDir& dir, int files, int lines) {
     for (int file = 1; file <= files; ++file) {
         std::string text;
         for (int line = 1; line <= lines; ++line) {
-            text += "const char* text_" + std::to_string(line) + " = \"第 " +
-                    std::to_string(line) + " 行\";\n";
+            text += "const char* text_" + std::to_string(file) + "_" + std::to_string(line) +
+                    " = \"第 " + std::to_string(line) + " 行\";\n";
         }
         dir.write("src/part_" + std::to_string(file) + ".c", text);
     }
@@ -120,7 +122,7 @@ private slots:
         QVERIFY(std::filesystem::exists(dir.at("code.docx")));
         QVERIFY(std::filesystem::exists(dir.at("code.pdf")));
         const velloran::exhibit::Exhibit& exhibit = *dialog.worker().exhibit();
-        QCOMPARE(exhibit.program_size().lines(), 180u);
+        QCOMPARE(exhibit.program_size().lines().code, 180u);
         QCOMPARE(dialog.summary().program_size(), QStringLiteral("180"));
         QVERIFY(dialog.summary().isVisible());
 
@@ -145,6 +147,27 @@ private slots:
         QCOMPARE(progress[0][0].value<RunProgress>().files, 0u);
         QCOMPARE(progress[1][0].value<RunProgress>().files_read, 0u);
         QCOMPARE(progress[2][0].value<RunProgress>().files_read, 51u);
+    }
+
+    void summary_lists_the_runs_warnings_and_the_copies_left_out() {
+        const TempDir dir;
+        // No font has the emoji: the PDF draws a boxed question mark and the run warns.
+        dir.write("main.c", "const char* smile = \"\xF0\x9F\x98\x80\";\n");
+        dir.write("src/a.c", "int shared = 1;\n");
+        dir.write("src/b.c", "int shared = 1;\n");
+        DialogOver over(dir);
+        QVERIFY(over.dialog.generate_and_wait());
+        const velloran::exhibit::Exhibit& exhibit = *over.dialog.worker().exhibit();
+        QVERIFY(!exhibit.warnings().empty());
+        QStringList expected;
+        for (const std::string& warning : exhibit.warnings()) expected << QString::fromStdString(warning);
+        QStringList shown;
+        auto* list = over.dialog.summary().findChild<QListWidget*>(QStringLiteral("exhibit_warnings"));
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+        QCOMPARE(shown, expected);
+        const QString selection =
+            over.dialog.summary().findChild<QLabel*>(QStringLiteral("exhibit_selection"))->text();
+        QVERIFY2(selection.contains(QStringLiteral("src/b.c（与 src/a.c 相同）")), qPrintable(selection));
     }
 
     void copy_puts_the_program_size_on_the_clipboard() {
