@@ -14,6 +14,7 @@
 #include "exhibit_preview.hpp"
 #include "exhibit_project.hpp"
 #include "exhibit_summary.hpp"
+#include "page_view.hpp"
 #include "exhibit_worker.hpp"
 #include "support/pdf_text.hpp"
 
@@ -96,6 +97,27 @@ private slots:
             }
             QCOMPARE(preview.current_page(), step.page);
         }
+    }
+
+    void fit_shows_the_whole_page_and_real_size_scrolls() {
+        const TempDir dir;
+        write_program(dir, 1, 10);
+        DialogOver over(dir);
+        QVERIFY(over.dialog.generate_and_wait());
+        const auto* view = over.dialog.preview().findChild<velloran::gui::PageView*>();
+        auto* fit = over.dialog.preview().findChild<QPushButton*>(QStringLiteral("fit_page"));
+        QVERIFY(fit->isChecked());
+        const auto* page = over.dialog.preview().findChild<QLabel*>(QStringLiteral("page_image"));
+        const auto fits = [&] {
+            const QSize shown = page->pixmap().deviceIndependentSize().toSize();
+            return shown.width() <= view->viewport()->width() &&
+                   shown.height() <= view->viewport()->height();
+        };
+        QVERIFY(fits());
+        QTest::mouseClick(fit, Qt::LeftButton);
+        QCOMPARE(view->scale(), view->logicalDpiX() / 72.0);
+        QTest::mouseClick(fit, Qt::LeftButton);
+        QVERIFY(fits());
     }
 
     // Enter in the page number goes to the page and starts no run.

@@ -1,7 +1,9 @@
 // Runs of the exhibit from its dialog, on real projects in temporary folders: the files
 // written, the progress, cancelling and closing during a run, failures, the choice of files.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +71,37 @@ private slots:
         QCOMPARE(progress[0][0].value<RunProgress>().files, 0u);
         QCOMPARE(progress[1][0].value<RunProgress>().files_read, 0u);
         QCOMPARE(progress[2][0].value<RunProgress>().files_read, 51u);
+    }
+
+    // Busy while the walk finds the files, then the files and lines read and the file at hand.
+    void progress_panel_follows_the_run() {
+        const TempDir dir;
+        write_program(dir, 5, 4);
+        DialogOver over(dir);
+        const velloran::gui::ProgressPanel& panel = over.dialog.progress();
+        velloran::testing::HeldRun walking(over.dialog.worker(),
+                                           [](const RunProgress& progress) { return progress.files == 0; });
+        velloran::testing::HeldRun reading(over.dialog.worker(),
+                                           [](const RunProgress& progress) { return progress.files_read == 2; });
+        QSignalSpy finished(&over.dialog.worker(), &ExhibitWorker::finished);
+        over.dialog.click(QStringLiteral("generate"));
+
+        walking.wait();
+        QCoreApplication::processEvents();
+        QCOMPARE(panel.bar()->maximum(), 0);
+        QVERIFY(panel.current_file()->full_text().startsWith(QStringLiteral("正在查找源文件：")));
+        walking.resume();
+
+        reading.wait();
+        QCoreApplication::processEvents();
+        QCOMPARE(panel.bar()->maximum(), 6);
+        QCOMPARE(panel.bar()->value(), 2);
+        QCOMPARE(panel.bar()->format(), QStringLiteral("已读 2 / 6 个文件，8 行"));
+        QCOMPARE(panel.current_file()->full_text(), reading.at().current_file);
+        QVERIFY(panel.current_file()->full_text().endsWith(QStringLiteral(".c")));
+        reading.resume();
+        QVERIFY(finished.wait(60'000));
+        QCOMPARE(panel.current_file()->full_text(), QStringLiteral("已完成"));
     }
 
     void enter_in_an_entry_starts_the_run() {
