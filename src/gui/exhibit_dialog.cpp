@@ -1,5 +1,6 @@
 #include "exhibit_dialog.hpp"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -9,8 +10,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <variant>
 
+#include "content_scroll_area.hpp"
 #include "exhibit_preview.hpp"
 #include "exhibit_request.hpp"
 #include "exhibit_summary.hpp"
@@ -29,18 +32,25 @@ ExhibitDialog::ExhibitDialog(const ExhibitStart& start, QWidget* parent)
     setFont(window_font());
 
     // Created in the order of keyboard traversal: the left column from top to bottom, then
-    // the preview beside it.
+    // the preview beside it. The column scrolls where the screen is too small for it; its
+    // buttons stay below it in view.
     auto* columns = new QHBoxLayout(this);
-    auto* column = new QVBoxLayout;
-    columns->addLayout(column);
-    fields_ = create_exhibit_form(*this, *column, start);
-    progress_ = new ProgressPanel(this);
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left);
+    auto* scroll = new ContentScrollArea(this);
+    auto* content = new QWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    fields_ = create_exhibit_form(*content, *column, start);
+    progress_ = new ProgressPanel(content);
     column->addWidget(progress_);
-    summary_ = new ExhibitSummary(this);
+    summary_ = new ExhibitSummary(content);
     summary_->hide();
     column->addWidget(summary_);
     column->addStretch(1);
-    create_buttons(*column);
+    scroll->setWidget(content);
+    left->addWidget(scroll, 1);
+    create_buttons(*left);
     preview_ = new ExhibitPreview(this);
     preview_->hide();
     columns->addWidget(preview_, 1);
@@ -153,9 +163,16 @@ void ExhibitDialog::show_results() {
     if (summary_->isVisible()) return;
     summary_->show();
     preview_->show();
-    // As large as the content asks, within the screen.
-    const QSize room = screen()->availableGeometry().size();
-    resize(sizeHint().boundedTo(room));
+    // The layouts take in the widgets just shown before the size they ask for is read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // As large as the content asks, within the screen, and moved back onto it where the
+    // larger dialog would stand over its edge. The frame around the dialog counts.
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(sizeHint().boundedTo(room.size() - frame));
+    const QSize outer = size() + frame;
+    move(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+         std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
 }
 
 void ExhibitDialog::reject() {
