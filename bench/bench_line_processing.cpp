@@ -1,12 +1,15 @@
 // Reading and filtering a 50 MB source tree held in the page cache, next to a baseline that
-// only reads the same files in the same block size and counts line feeds with memchr, and
-// the same lines sorted by the comment-line classifier.
+// only reads the same files in the same block size and counts line feeds with memchr; and the
+// decoding of a source saved in GBK.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "file_info.hpp"
@@ -15,6 +18,7 @@
 #include "processors/line_reader.hpp"
 #include "selection/comment_lines.hpp"
 #include "source_tree.hpp"
+#include "text/source_decoding.hpp"
 
 namespace {
 
@@ -53,12 +57,14 @@ void BM_ReadAndCountLineFeeds(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tree().total_bytes()));
 }
 
-void read_through(const velloran::FileProcessorBase& processor, benchmark::State& state) {
+void read_through(const velloran::FileProcessorBase& processor, benchmark::State& state,
+                  velloran::TextDecoding decoding = velloran::TextDecoding::utf8_only) {
     for (auto _ : state) {
         std::size_t kept = 0;
         for (const auto& path : tree().files()) {
             velloran::FileInfo file(path, "", ".java");
-            for (const auto line : processor.process(file)) {
+            for (const auto line : processor.process(
+                     file, velloran::LineReader::default_block_size, decoding)) {
                 benchmark::DoNotOptimize(line.data());
                 ++kept;
             }
@@ -92,10 +98,45 @@ void BM_JavaCommentLines(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * tree().total_bytes()));
 }
 
+// The same files with decoding on: a file is read whole from its first line beyond ASCII.
+void BM_JavaChainDecoding(benchmark::State& state) {
+    read_through(velloran::JavaProcessor(), state, velloran::TextDecoding::any_encoding);
+}
+
+// One generated 100 kB source saved in GBK, as an older Chinese project holds it.
+std::string gbk_source() {
+    std::string utf8 = velloran::bench::generate_java_source(100u << 10, 7);
+    std::string gbk(utf8.size(), '\0');
+    iconv_t converter = iconv_open("GB18030", "UTF-8");
+    char* in = utf8.data();
+    char* out = gbk.data();
+    std::size_t in_left = utf8.size();
+    std::size_t out_left = gbk.size();
+    iconv(converter, &in, &in_left, &out, &out_left);
+    iconv_close(converter);
+    gbk.resize(gbk.size() - out_left);
+    return gbk;
+}
+
+// Guessing the charset, checking it and converting the whole file.
+void BM_DecodeGbkSource(benchmark::State& state) {
+    const std::string bytes = gbk_source();
+    const auto outcome = velloran::text::decode_source(bytes);
+    if (const auto* decoded = std::get_if<velloran::text::DecodedSource>(&outcome);
+        decoded == nullptr || decoded->encoding != "GB18030") {
+        state.SkipWithError("the sample is not read as GB18030");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(velloran::text::decode_source(bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
 BENCHMARK(BM_ReadAndCountLineFeeds)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_EmptyChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_JavaChain)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_JavaCommentLines)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_JavaChainDecoding)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DecodeGbkSource)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

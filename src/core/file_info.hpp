@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velloran {
 
@@ -24,6 +25,8 @@ public:
     std::uint64_t comment_lines() const noexcept { return comment_lines_; }
     std::uint64_t extracted_lines() const noexcept { return extracted_lines_; }
     bool has_extracted_lines() const noexcept { return extracted_lines_ > 0; }
+    // The encoding the file's text was converted from ("GB18030", ...); empty for UTF-8.
+    const std::string& source_encoding() const noexcept { return source_encoding_; }
 
     void extracted_line() noexcept { ++extracted_lines_; }
     void found_blank_line() noexcept { ++blank_lines_; }
@@ -31,6 +34,7 @@ public:
     // `end_marker` must outlive the block; the block filters pass string literals.
     void mark_comment_block_start(std::string_view end_marker) noexcept;
     void mark_comment_block_end() noexcept;
+    void decoded_from(std::string encoding) { source_encoding_ = std::move(encoding); }
 
 private:
     std::string file_path_;
@@ -41,6 +45,7 @@ private:
     std::uint64_t blank_lines_ = 0;
     std::uint64_t comment_lines_ = 0;
     std::uint64_t extracted_lines_ = 0;
+    std::string source_encoding_;
 };
 
 }  // namespace velloran

@@ -94,7 +94,8 @@ std::unique_ptr<docx::AtomicFile> Project::write_pdf(const std::string& path) {
 // Takes lines only as far as the limit needs: leaving the loop closes the file, and the
 // file's blank and comment counts then cover just the lines read so far.
 void Project::extract_from(FileInfo& file, const FileProcessor& registry) {
-    for (const std::string_view line : registry.process(file)) {
+    for (const std::string_view line :
+         registry.process(file, LineReader::default_block_size, info_.text_decoding())) {
         export_line(line);
         file.extracted_line();
         if (info_.has_extracted_enough_lines()) break;

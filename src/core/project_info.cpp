@@ -59,7 +59,10 @@ const Json* member(const Json& config, std::string_view key) {
 ProjectInfo::ProjectInfo(const RunSettings& settings, std::ostream& console)
     : lines_to_extract_(settings.lines_to_extract),
       project_root_(settings.project_root),
-      header_(settings.header) {
+      header_(settings.header),
+      selection_(settings.selection),
+      text_decoding_(settings.selection.detect_encoding ? TextDecoding::any_encoding
+                                                        : TextDecoding::utf8_only) {
     parse_config(console);
     lines_needed_ = whole_lines_needed(lines_to_extract_);
 }

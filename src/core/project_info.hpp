@@ -9,17 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "processors/text_decoding.hpp"
 #include "run_settings.hpp"
 
 namespace velloran {
 
 // The settings of one extraction run and its running totals. The constructor takes the
-// caller's settings (the project root, the line limit and the header; the rest of
-// RunSettings is the Project's) and then reads the project's configuration file
-// `.velloran.json` at once, so that configured values replace the caller's: "source_root",
-// "ignore", "filters" and "lines_to_extract", applied in that order. When the file exists,
-// the configuration line (and, with "ignore", the ignore line) goes to `console`. A bad
-// configuration throws ConfigurationError out of the constructor.
+// caller's settings (the project root, the line limit, the header and the selection,
+// whether to decode other encodings among it; the rest of RunSettings is the Project's) and then reads the project's
+// configuration file `.velloran.json` at once, so that configured values replace the
+// caller's: "source_root", "ignore", "filters" and "lines_to_extract", applied in that
+// order. When the file exists, the configuration line (and, with "ignore", the ignore line)
+// goes to `console`. A bad configuration throws ConfigurationError out of the constructor.
 //
 // After construction the settings never change; the run changes only the three totals.
 class ProjectInfo {
@@ -42,6 +43,11 @@ public:
     const std::string& software_name() const noexcept { return header_.software_name; }
     const std::string& software_version() const noexcept { return header_.software_version; }
     bool enabled_page_number() const noexcept { return header_.enabled_page_number; }
+    // The caller's rules for leaving files out; the configuration file has no say in them.
+    const selection::SelectionSettings& selection() const noexcept { return selection_; }
+    // Whether source files that are not UTF-8 are decoded (the selection's detect_encoding)
+    // or stop the run.
+    TextDecoding text_decoding() const noexcept { return text_decoding_; }
 
     // True once `lines_extracted` has reached the limit. A limit of zero or less is met from
     // the start, a fractional one by the next whole count above it, inf and nan never.
@@ -84,6 +90,8 @@ private:
     bool source_root_configured_ = false;
     std::vector<std::string> warnings_;
     HeaderSettings header_;
+    selection::SelectionSettings selection_;
+    TextDecoding text_decoding_;
 };
 
 }  // namespace velloran

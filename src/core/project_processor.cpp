@@ -9,6 +9,8 @@
 #include "discovery/file_name_parts.hpp"
 #include "discovery/path_join.hpp"
 #include "project_info.hpp"
+#include "selection/language_table.hpp"
+#include "selection/dependency_names.hpp"
 
 namespace velloran {
 namespace {
@@ -17,8 +19,13 @@ using Kind = DirectoryListing::Kind;
 
 }  // namespace
 
-ProjectProcessor::ProjectProcessor(const ProjectInfo& project)
-    : project_(project), ignore_(project.ignore()) {}
+ProjectProcessor::ProjectProcessor(const ProjectInfo& project, Interest interest)
+    : project_(project), interest_(interest), ignore_(project.ignore()) {
+    if (!selection::PathSelector::applies(project.selection())) return;
+    selector_.emplace(project.selection(), project.project_root(), project.source_root());
+    const std::string& root = project.source_root();
+    source_root_length_ = root.size() + (root.empty() || root.ends_with('/') ? 0 : 1);
+}
 
 std::vector<FileInfo> ProjectProcessor::process() {
     find_files();
@@ -34,6 +41,7 @@ void ProjectProcessor::find_files() {
         pending.pop_back();
         const bool follow_link = std::exchange(is_source_root, false);
         if (passes_over(directory)) continue;
+        if (leaves_out_folder(directory)) continue;
         auto listing = DirectoryListing::open(directory, follow_link);
         if (!listing) continue;
 
@@ -59,6 +67,7 @@ void ProjectProcessor::find_files() {
                 const Kind target = listing->target_kind_of(*entry);
                 if (target == Kind::directory || target == Kind::special_file) continue;
             }
+            if (leaves_out_file(path, entry->name)) continue;
             files_.emplace_back(std::move(path), std::string(entry->name),
                                 std::string(extension));
         }
@@ -86,7 +95,35 @@ void ProjectProcessor::count_if_unclaimed_source(std::string_view directory,
                                                  std::string_view name,
                                                  std::string_view extension) {
     const auto key = unclaimed_source_key(name, extension);
-    if (key && !passes_over(path_join(directory, name))) unclaimed_.count(*key);
+    if (!key) return;
+    const std::string path = path_join(directory, name);
+    if (passes_over(path)) return;
+    if (selector_ && selector_->file_rule(below_source_root(path), name)) return;
+    unclaimed_.count(*key);
+}
+
+bool ProjectProcessor::leaves_out_folder(const std::string& directory) {
+    if (!selector_) return false;
+    const std::string_view relative = below_source_root(directory);
+    const std::string_view name = relative.substr(relative.rfind('/') + 1);
+    if (selection::is_version_control_folder(name)) return true;
+    if (const auto rule = selector_->folder_rule(relative, name)) {
+        tally_.record(*rule, directory, true);
+        return true;
+    }
+    selector_->enter_folder(directory);
+    return false;
+}
+
+bool ProjectProcessor::leaves_out_file(const std::string& path, std::string_view name) {
+    if (!selector_) return false;
+    const auto rule = selector_->file_rule(below_source_root(path), name);
+    if (rule) tally_.record(*rule, path, false);
+    return rule.has_value();
+}
+
+std::string_view ProjectProcessor::below_source_root(std::string_view path) const {
+    return path.substr(std::min(source_root_length_, path.size()));
 }
 
 std::vector<std::string> ProjectProcessor::warnings() const {
@@ -110,11 +147,24 @@ std::vector<std::string> ProjectProcessor::warnings() const {
 
 bool ProjectProcessor::is_interested_file(std::string_view filename,
                                           std::string_view extension) const {
+    if (interest_ == Interest::language_table) return is_table_language(filename, extension);
     const auto& filters = project_.filters();
     const bool passes_filters =
         filters.empty() || std::ranges::find(filters, extension) != filters.end();
     if (passes_filters && file_processor_.has_interest(extension)) return true;
     return file_processor_.has_interest(filename);
+}
+
+bool ProjectProcessor::is_table_language(std::string_view filename,
+                                         std::string_view extension) const {
+    const auto& filters = project_.filters();
+    const bool passes_filters =
+        filters.empty() || std::ranges::find(filters, extension) != filters.end();
+    std::string name(filename);
+    name += extension;
+    const selection::Language* language = selection::find_language(name);
+    if (!language) return selection::language_of_key(filename) != nullptr;
+    return passes_filters || selection::language_of_key(name) != nullptr;
 }
 
 }  // namespace velloran

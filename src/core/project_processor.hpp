@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -9,6 +11,8 @@
 #include "discovery/ignore_index.hpp"
 #include "discovery/unclaimed_sources.hpp"
 #include "processors/file_processor.hpp"
+#include "selection/path_selector.hpp"
+#include "selection/selection_tally.hpp"
 
 namespace velloran {
 
@@ -35,10 +39,24 @@ class ProjectInfo;
 //     and extension of the name) and its path is not ignored (is_ignored).
 //  8. A directory's files all come before its subdirectories, and each subdirectory's whole
 //     subtree, in listing order, before the next subdirectory.
+//
+// With the selection's rules over paths on (smart_select or exclude patterns; see
+// selection::PathSelector), and only then, the walk also:
+//  9. never lists a version control folder (.git) below the source root;
+// 10. does not list a directory below the source root that a rule leaves out, once the
+//     ignore entries have passed it;
+// 11. does not collect a file that a rule leaves out, once rule 7 and rule 6 would collect
+//     it; nor counts such a file as source that no language reads.
+// What rules 10 and 11 leave out is tallied by rule, in walk order (selection_tally).
 class ProjectProcessor {
 public:
+    // Which files are of interest: those the language registry reads (the normal run), or
+    // those the language table knows (the exhibit, which reads every language by the
+    // table's comment syntax).
+    enum class Interest { registry, language_table };
+
     // `project` must outlive this object; nothing in it is changed.
-    explicit ProjectProcessor(const ProjectInfo& project);
+    explicit ProjectProcessor(const ProjectInfo& project, Interest interest = Interest::registry);
 
     // Walks the source root and hands over the collected files in discovery order.
     std::vector<FileInfo> process();
@@ -51,13 +69,16 @@ public:
     bool is_ignored(std::string_view path) const;
     // `filename` is the stem of the name. The extension counts when it passes the filter
     // list (when there is one) and is a registry key; the stem counts when it is a key,
-    // whatever the filter list says.
+    // whatever the filter list says. With the language table, the table's keys count the
+    // same way, and so does a whole name the table lists (CMakeLists.txt).
     bool is_interested_file(std::string_view filename, std::string_view extension) const;
 
     // What the walk found that the user should hear of, in plain words, one line each: filter
     // entries that no language claims, ignore entries that matched nothing, and files that
     // look like source code of a kind no language reads.
     std::vector<std::string> warnings() const;
+    // What the selection's rules left out, by rule; empty when they are off.
+    const selection::SelectionTally& selection_tally() const noexcept { return tally_; }
 
 private:
     // is_ignored, remembering which entry matched.
@@ -65,12 +86,24 @@ private:
     void count_if_unclaimed_source(std::string_view directory, std::string_view name,
                                    std::string_view extension);
 
+    // The selection's verdicts, tallied; the path is the walk's.
+    bool leaves_out_folder(const std::string& directory);
+    bool leaves_out_file(const std::string& path, std::string_view name);
+    std::string_view below_source_root(std::string_view path) const;
+
+    bool is_table_language(std::string_view filename, std::string_view extension) const;
+
     const ProjectInfo& project_;
+    Interest interest_;
     IgnoreIndex ignore_;
     std::unordered_set<std::string_view> matched_ignore_entries_;
     UnclaimedSources unclaimed_;
     std::vector<FileInfo> files_;
     FileProcessor file_processor_;
+    std::optional<selection::PathSelector> selector_;
+    selection::SelectionTally tally_;
+    // How much of a walked path is the source root and its separator.
+    std::size_t source_root_length_ = 0;
 };
 
 }  // namespace velloran

@@ -66,6 +66,25 @@ TEST(KeptLines, MissingFileFailsAtTheFirstRequestWithTheRecordUnchanged) {
     EXPECT_EQ(file.blank_lines() + file.comment_lines() + file.extracted_lines(), 0);
 }
 
+TEST(KeptLines, FileRecordNamesTheEncodingItsTextWasConvertedFrom) {
+    const testing::TempDir dir;
+    const FileProcessor registry;
+    const struct {
+        std::string bytes;
+        std::string encoding;
+    } cases[] = {
+        {"int x; // \xE4\xB8\xAD\n", ""},
+        {"int x; // \xD6\xD0\xCE\xC4\xD7\xA2\xCA\xCD\n", "GB18030"},
+    };
+    for (const auto& c : cases) {
+        FileInfo file(dir.write("a.c", c.bytes), "a.c", ".c");
+        for ([[maybe_unused]] const auto line :
+             registry.process(file, LineReader::default_block_size, TextDecoding::any_encoding)) {
+        }
+        EXPECT_EQ(file.source_encoding(), c.encoding) << c.bytes;
+    }
+}
+
 TEST(FileInfoRecord, CountsOnlyThroughItsOperations) {
     FileInfo file("/p/a.c", "a.c", ".c");
     EXPECT_FALSE(file.has_extracted_lines());

@@ -15,7 +15,11 @@
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/page_map.hpp"
 #include "exhibit/pdf_writer.hpp"
+#include "processors/source_read_error.hpp"
 #include "selection/comment_lines.hpp"
+#include "selection/machine_made_text.hpp"
+#include "selection/sensitive_data.hpp"
+#include "selection/third_party_notice.hpp"
 #include "selection/language_table.hpp"
 #include "text/text_lines.hpp"
 #include "project_processor.hpp"
@@ -49,22 +53,29 @@ std::string normal_form(const std::string& path) {
     return std::filesystem::path(path).lexically_normal().string();
 }
 
+// The normal run's settings that the exhibit shares: no limit, as it reads the whole program,
+// and the header with name, version and page number.
+RunSettings run_settings_of(const ExhibitSettings& settings) {
+    RunSettings run;
+    run.project_root = settings.project_root;
+    run.lines_to_extract = std::numeric_limits<double>::infinity();
+    run.output_file = settings.output_file;
+    run.output = settings.output;
+    run.header = {.enabled_header = true,
+                  .software_name = settings.software_name,
+                  .software_version = settings.software_version,
+                  .enabled_page_number = true};
+    run.echo = settings.echo;
+    run.selection = settings.selection;
+    return run;
+}
+
 }  // namespace
 
 Exhibit::Exhibit(ExhibitSettings settings, std::ostream& console)
     : settings_(std::move(settings)),
       console_(console),
-      // No limit: the exhibit reads the whole program.
-      info_({.project_root = settings_.project_root,
-             .lines_to_extract = std::numeric_limits<double>::infinity(),
-             .output_file = settings_.output_file,
-             .output = settings_.output,
-             .header = {.enabled_header = true,
-                        .software_name = settings_.software_name,
-                        .software_version = settings_.software_version,
-                        .enabled_page_number = true},
-             .echo = settings_.echo},
-            console),
+      info_(run_settings_of(settings_), console),
       warnings_(info_.warnings()) {}
 
 void Exhibit::run() {
@@ -74,15 +85,17 @@ void Exhibit::run() {
                  << ".\n";
     }
     report_progress({.current_file = info_.source_root()});
-    ProjectProcessor discovery(info_);
+    ProjectProcessor discovery(info_, ProjectProcessor::Interest::language_table);
     files_ = discovery.process();
     std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
+    tally_ = discovery.selection_tally();
     order_files();
     read_program();
     if (printed_source_lines_ == 0) {
         throw std::runtime_error("no source lines found in \"" + info_.source_root() + "\"");
     }
     lines_ = cut_.take();
+    find_sensitive_data();
     if (settings_.output) write_outputs();
     if (settings_.echo) print_exhibit_report(*this, console_);
     console_.flush();
@@ -133,9 +146,53 @@ void Exhibit::read_program() {
 
 void Exhibit::read_file(std::uint32_t index) {
     FileInfo& file = files_[index];
-    std::string_view text = reader_.read(file.file_path());
-    if (duplicates_.original_of(text, index)) return;
+    const std::string_view bytes = reader_.read(file.file_path());
+    const text::DecodedSource decoded = decode(file, bytes);
+    std::string_view text = decoded.text(bytes);
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    if (leaves_out_by_content(file, text)) return;
+    if (duplicates_.original_of(text, index)) return;
+    if (auto notice = selection::third_party_notice(text)) {
+        notices_.push_back({index, std::move(*notice)});
+    }
+    take_lines(index, text);
+}
+
+// Text that is not UTF-8 is decoded when the settings ask for it, and stops the run otherwise.
+text::DecodedSource Exhibit::decode(FileInfo& file, std::string_view bytes) const {
+    const auto fail = [&](const text::UndecodableSource& fault) {
+        return SourceReadError::invalid_utf8(file.file_path(), fault.line_number,
+                                             fault.byte_offset, fault.reason);
+    };
+    if (!settings_.selection.detect_encoding) {
+        if (const auto fault = text::find_utf8_fault(bytes)) throw fail(*fault);
+        return {.encoding = "UTF-8", .converted = std::nullopt};
+    }
+    auto outcome = text::decode_source(bytes);
+    if (const auto* fault = std::get_if<text::UndecodableSource>(&outcome)) throw fail(*fault);
+    auto& decoded = std::get<text::DecodedSource>(outcome);
+    if (!decoded.is_utf8()) file.decoded_from(decoded.encoding);
+    return std::move(decoded);
+}
+
+// Generated and minified files are told by their text, so they are left out once read.
+bool Exhibit::leaves_out_by_content(const FileInfo& file, std::string_view text) {
+    if (!settings_.selection.smart_select) return false;
+    using Kind = selection::ExclusionRule::Kind;
+    std::optional<Kind> rule;
+    if (selection::generated_mark(text)) {
+        rule = Kind::generated;
+    } else if (selection::is_minified_text(text)) {
+        rule = Kind::minified_content;
+    }
+    if (rule) tally_.record({.kind = *rule}, file.file_path(), false);
+    return rule.has_value();
+}
+
+// A kept line's own line number is its physical line number: every line is counted, kept
+// or not.
+void Exhibit::take_lines(std::uint32_t index, std::string_view text) {
+    FileInfo& file = files_[index];
     LineCounts counts;
     const bool keep_comments = settings_.selection.keep_comments;
     const selection::Language& language = language_of(file);
@@ -165,6 +222,27 @@ void Exhibit::read_file(std::uint32_t index) {
     info_.lines_skipped_comments += file.comment_lines();
     info_.lines_skipped_blank += file.blank_lines();
     size_.add(language_name(file, language), counts);
+}
+
+// Personal data and secrets are looked for on the pages only: that is what the office sees.
+// A source line continued over printed lines is looked at whole.
+void Exhibit::find_sensitive_data() {
+    const auto& lines = lines_.lines;
+    for (std::size_t first = 0; first < lines.size();) {
+        std::size_t end = first + 1;
+        std::string joined = lines[first].text;
+        while (end < lines.size() && lines[end].file == lines[first].file &&
+               lines[end].source_line == lines[first].source_line) {
+            joined += lines[end++].text;
+        }
+        for (const auto& finding : selection::find_sensitive_data(joined)) {
+            sensitive_.push_back({.page = first / PageCut::lines_per_page + 1,
+                                  .file = lines[first].file,
+                                  .source_line = lines[first].source_line,
+                                  .kind = finding.kind});
+        }
+        first = end;
+    }
 }
 
 void Exhibit::report_progress(const ExhibitProgress& progress) const {

@@ -17,6 +17,9 @@
 #include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
+#include "selection/selection_tally.hpp"
+#include "selection/sensitive_data.hpp"
+#include "text/source_decoding.hpp"
 
 namespace velloran::exhibit {
 
@@ -43,6 +46,22 @@ public:
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     const std::vector<FileInfo>& files() const noexcept { return files_; }
     const ProgramSize& program_size() const noexcept { return size_; }
+    // A licence or copyright notice at the top of a file: maybe someone else's code.
+    struct Notice {
+        std::uint32_t file = 0;
+        std::string first_line;
+    };
+    const std::vector<Notice>& notices() const noexcept { return notices_; }
+    // Personal data or a secret on a page, at the start of the source line that holds it.
+    struct SensitiveLine {
+        std::uint64_t page = 0;
+        std::uint32_t file = 0;
+        std::uint64_t source_line = 0;
+        selection::SensitiveFinding::Kind kind{};
+    };
+    const std::vector<SensitiveLine>& sensitive_lines() const noexcept { return sensitive_; }
+    // What the selection's rules left out, by rule.
+    const selection::SelectionTally& selection_tally() const noexcept { return tally_; }
     // Files left out as copies of earlier ones.
     const std::vector<DuplicateFiles::Copy>& copies() const noexcept {
         return duplicates_.copies();
@@ -66,6 +85,10 @@ private:
     void order_files();
     void read_program();
     void read_file(std::uint32_t index);
+    text::DecodedSource decode(FileInfo& file, std::string_view bytes) const;
+    bool leaves_out_by_content(const FileInfo& file, std::string_view text);
+    void take_lines(std::uint32_t index, std::string_view text);
+    void find_sensitive_data();
     void write_outputs();
     void report_progress(const ExhibitProgress& progress) const;
     std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& name);
@@ -80,6 +103,9 @@ private:
     std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
     SourceFileReader reader_;
     DuplicateFiles duplicates_;
+    selection::SelectionTally tally_;
+    std::vector<Notice> notices_;
+    std::vector<SensitiveLine> sensitive_;
     ExhibitLines lines_;
     std::vector<std::string> warnings_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exhibit/exhibit.hpp"
+#include "exhibit/selection_report.hpp"
 #include "run_summary.hpp"
 
 namespace velloran::exhibit {
@@ -89,6 +90,7 @@ void print_exhibit_report(const Exhibit& exhibit, std::ostream& console) {
     print_program_size(exhibit, console);
     print_pages(exhibit.lines(), console);
     print_files(exhibit, console);
+    print_selection_report(exhibit, console);
     const ExhibitSettings& settings = exhibit.settings();
     if (settings.output && !settings.pdf_file.empty()) {
         console << "PDF written to: " << exhibit.output_path(settings.pdf_file) << '\n';

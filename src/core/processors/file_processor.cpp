@@ -134,14 +134,15 @@ bool FileProcessor::has_interest(std::string_view key) const {
     return processors_.contains(key);
 }
 
-KeptLines FileProcessor::process(FileInfo& file, std::size_t block_size) const {
+KeptLines FileProcessor::process(FileInfo& file, std::size_t block_size,
+                                 TextDecoding decoding) const {
     const std::string_view whole_name = last_path_component(file.file_path());
     if (const auto* processor = get_cached_processor(whole_name);
         processor != nullptr && processor->is_interested_in(whole_name)) {
-        return processor->process(file, block_size);
+        return processor->process(file, block_size, decoding);
     }
     if (const auto* processor = get_cached_processor(file.file_extension())) {
-        return processor->process(file, block_size);
+        return processor->process(file, block_size, decoding);
     }
     return {};
 }

@@ -30,8 +30,8 @@ public:
     FileProcessor();
 
     bool has_interest(std::string_view key) const;
-    KeptLines process(FileInfo& file,
-                      std::size_t block_size = LineReader::default_block_size) const;
+    KeptLines process(FileInfo& file, std::size_t block_size = LineReader::default_block_size,
+                      TextDecoding decoding = TextDecoding::utf8_only) const;
     // All keys, each once, in the order each was first registered.
     std::vector<std::string> print_processors() const;
     // The processor under `key`, or null when the key is not registered.

@@ -23,8 +23,9 @@ bool FileProcessorBase::process_line(FileInfo& file, std::string_view line) cons
     return true;
 }
 
-KeptLines FileProcessorBase::process(FileInfo& file, std::size_t block_size) const {
-    return KeptLines(*this, file, block_size);
+KeptLines FileProcessorBase::process(FileInfo& file, std::size_t block_size,
+                                     TextDecoding decoding) const {
+    return KeptLines(*this, file, block_size, decoding);
 }
 
 }  // namespace velloran

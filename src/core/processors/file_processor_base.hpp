@@ -39,8 +39,8 @@ public:
     bool process_line(FileInfo& file, std::string_view line) const;
 
     // The kept lines of the file that `file.file_path()` names, read lazily.
-    KeptLines process(FileInfo& file,
-                      std::size_t block_size = LineReader::default_block_size) const;
+    KeptLines process(FileInfo& file, std::size_t block_size = LineReader::default_block_size,
+                      TextDecoding decoding = TextDecoding::utf8_only) const;
 
 protected:
     // `keys` must have static storage: every processor class keeps them in a constant array.

@@ -5,13 +5,16 @@
 
 namespace velloran {
 
-KeptLines::KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size)
-    : processor_(&processor), file_(&file), reader_(std::in_place, file.file_path(), block_size) {}
+KeptLines::KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size,
+                     TextDecoding decoding)
+    : processor_(&processor),
+      file_(&file),
+      reader_(std::in_place, file.file_path(), block_size, decoding) {}
 
 std::optional<std::string_view> KeptLines::next() {
     if (!reader_) return std::nullopt;
     try {
-        while (const auto line = reader_->next_line()) {
+        while (const auto line = next_line()) {
             if (processor_->process_line(*file_, *line)) return line;
         }
     } catch (...) {
@@ -20,6 +23,14 @@ std::optional<std::string_view> KeptLines::next() {
     }
     reader_.reset();
     return std::nullopt;
+}
+
+std::optional<std::string_view> KeptLines::next_line() {
+    auto line = reader_->next_line();
+    if (file_->source_encoding() != reader_->source_encoding()) {
+        file_->decoded_from(reader_->source_encoding());
+    }
+    return line;
 }
 
 }  // namespace velloran

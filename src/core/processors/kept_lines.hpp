@@ -14,8 +14,9 @@ class FileProcessorBase;
 
 // The lazy sequence of the lines of one file that a processor's chain keeps. A line is read
 // and filtered only when asked for; dropping the sequence (or breaking out of a range-for
-// over it) closes the file at once. Lines are delivered exactly as read, with their line
-// feed; a view stays valid until the next line is asked for.
+// over it) closes the file at once. Lines are delivered exactly as read (as converted to
+// UTF-8, for a file decoded from another encoding, which the file record then names), with
+// their line feed; a view stays valid until the next line is asked for.
 //
 // The processor and the file record must outlive the sequence.
 class KeptLines {
@@ -23,7 +24,8 @@ public:
     class iterator;
 
     KeptLines() = default;  // the empty sequence: no file is opened
-    KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size);
+    KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size,
+              TextDecoding decoding = TextDecoding::utf8_only);
 
     // The next kept line, or nothing once the file is exhausted. Failures to open, read or
     // decode the file propagate; the file is closed first and no further line follows.
@@ -34,6 +36,8 @@ public:
     std::default_sentinel_t end() const noexcept { return {}; }
 
 private:
+    std::optional<std::string_view> next_line();
+
     const FileProcessorBase* processor_ = nullptr;
     FileInfo* file_ = nullptr;
     std::optional<LineReader> reader_;

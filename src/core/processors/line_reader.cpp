@@ -1,20 +1,42 @@
 #include "processors/line_reader.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <variant>
 
 #include "platform/regular_file.hpp"
 #include "platform/system_error_text.hpp"
 #include "processors/line_end_scan.hpp"
 #include "processors/source_read_error.hpp"
+#include "text/source_decoding.hpp"
 #include "text/utf8.hpp"
 
 namespace velloran {
+namespace {
 
-LineReader::LineReader(std::string path, std::size_t block_size)
-    : path_(std::move(path)), block_size_(std::max<std::size_t>(block_size, 1)) {}
+// Where the line after the first `count` lines of `text` starts.
+std::size_t offset_after_lines(std::string_view text, std::uint64_t count) {
+    std::size_t offset = 0;
+    for (; count > 0; --count) {
+        const std::size_t end = text.find_first_of("\r\n", offset);
+        if (end == std::string_view::npos) return text.size();
+        const bool cr_lf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        offset = end + (cr_lf ? 2 : 1);
+    }
+    return offset;
+}
+
+}  // namespace
+
+LineReader::LineReader(std::string path, std::size_t block_size, TextDecoding decoding)
+    : path_(std::move(path)),
+      block_size_(std::max<std::size_t>(block_size, 1)),
+      decoding_(decoding) {}
 
 void LineReader::close() noexcept {
     fd_.reset();
@@ -31,6 +53,11 @@ std::optional<std::string_view> LineReader::next_line() {
             const char* base = buffer_.get();
             const std::size_t stop = static_cast<std::size_t>(
                 find_line_end(base + scanned_, base + data_end_, line_has_non_ascii_) - base);
+            if (line_has_non_ascii_ && !whole_text_checked_ &&
+                decoding_ == TextDecoding::any_encoding) {
+                judge_encoding();
+                continue;
+            }
             if (stop < data_end_) {
                 if (base[stop] == '\n') return take_line(stop, stop + 1);
                 if (stop + 1 < data_end_) {
@@ -76,7 +103,7 @@ std::string_view LineReader::take_line(std::size_t end, std::size_t next_start) 
 }
 
 void LineReader::check_utf8(std::string_view line) const {
-    if (!line_has_non_ascii_) return;
+    if (!line_has_non_ascii_ || whole_text_checked_) return;
     if (const auto fault = utf8::find_malformation(line)) {
         throw SourceReadError::invalid_utf8(path_, line_number_ + 1,
                                             buffer_file_offset_ + line_start_ + fault->offset,
@@ -93,6 +120,50 @@ void LineReader::open() {
     capacity_ = 2 * block_size_;
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     state_ = State::reading;
+}
+
+// At the first line that holds a byte beyond ASCII. The lines served before it stand: plain
+// ASCII keeps its line ends in every encoding the decoding can pick (UTF-16 only comes with
+// a byte order mark, which is no ASCII), so the converted text goes on after as many lines.
+void LineReader::judge_encoding() {
+    while (!at_end_of_file_) fill_buffer();
+    whole_text_checked_ = true;
+    const std::string_view rest{buffer_.get() + line_start_, data_end_ - line_start_};
+    if (!utf8::find_malformation(rest)) {
+        fd_.reset();  // everything is in the buffer
+        return;
+    }
+    // The encoding is judged on the whole file, from its first byte.
+    const std::string bytes = read_whole_file_again();
+    const text::SourceDecoding outcome = text::decode_source(bytes);
+    if (const auto* fault = std::get_if<text::UndecodableSource>(&outcome)) {
+        throw SourceReadError::invalid_utf8(path_, fault->line_number, fault->byte_offset,
+                                            fault->reason);
+    }
+    const auto& decoded = std::get<text::DecodedSource>(outcome);
+    source_encoding_ = decoded.is_utf8() ? std::string() : decoded.encoding;
+    serve_text(decoded.text(bytes));
+}
+
+std::string LineReader::read_whole_file_again() {
+    if (::lseek(fd_.get(), 0, SEEK_SET) != 0) {
+        throw SourceReadError::cannot_read(path_, system_error_text(errno));
+    }
+    auto bytes = read_to_end(fd_.get(), data_end_);
+    fd_.reset();
+    if (!bytes) throw SourceReadError::cannot_read(path_, bytes.fault().reason());
+    return std::move(bytes).value();
+}
+
+// Offsets in the buffer count bytes of `text` from here on; they only ever reach a message
+// about faulty UTF-8, and `text` has none.
+void LineReader::serve_text(std::string_view text) {
+    capacity_ = std::max<std::size_t>(text.size(), 1);
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::memcpy(buffer_.get(), text.data(), text.size());
+    data_end_ = text.size();
+    line_start_ = scanned_ = offset_after_lines(text, line_number_);
+    buffer_file_offset_ = 0;
 }
 
 void LineReader::fill_buffer() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/unique_fd.hpp"
+#include "processors/text_decoding.hpp"
 
 namespace velloran {
 
@@ -19,22 +20,39 @@ namespace velloran {
 //
 // The file is opened at the first request and closed after the last line, at the first
 // failure, or when the reader is dropped.
+//
+// A reader that decodes other encodings (TextDecoding::any_encoding) reads lines of plain
+// ASCII in the same way. At the first line that holds another byte it reads the rest of the
+// file and judges the encoding before it hands that line out: a line in GB18030 can be
+// valid UTF-8 by chance, so no line but plain ASCII is served before the encoding is known.
+// A rest that is valid UTF-8 is served from the bytes read; otherwise the whole file is
+// read again and decoded (text::decode_source), and the rest served from its conversion to
+// UTF-8. Plain ASCII reads the same in every encoding that can be picked there, so the lines
+// already served stand. The file is closed once the encoding is judged.
 class LineReader {
 public:
     static constexpr std::size_t default_block_size = 64 * 1024;
 
-    explicit LineReader(std::string path, std::size_t block_size = default_block_size);
+    explicit LineReader(std::string path, std::size_t block_size = default_block_size,
+                        TextDecoding decoding = TextDecoding::utf8_only);
 
     // The next line, or nothing at the end of the file. The view stays valid until the
     // next call. Throws SourceReadError when the file cannot be opened or read, or the
-    // line is not valid UTF-8.
+    // line is not valid UTF-8 (with TextDecoding::any_encoding: the file fits no encoding;
+    // the line and byte offset are those of the first faulty sequence).
     std::optional<std::string_view> next_line();
+    // The encoding the text was converted from ("GB18030", ...); empty for UTF-8 text and
+    // before the first line.
+    const std::string& source_encoding() const noexcept { return source_encoding_; }
 
     void close() noexcept;
     bool is_open() const noexcept { return fd_.is_open(); }
 
 private:
     void open();
+    void judge_encoding();
+    std::string read_whole_file_again();
+    void serve_text(std::string_view text);
     void fill_buffer();
     void make_room_for_a_block();
     std::string_view take_line(std::size_t end, std::size_t next_start);
@@ -44,6 +62,9 @@ private:
 
     std::string path_;
     std::size_t block_size_;
+    TextDecoding decoding_;
+    bool whole_text_checked_ = false;  // the buffer holds the rest of the text, valid UTF-8
+    std::string source_encoding_;
     State state_ = State::not_opened;
     UniqueFd fd_;
     bool at_end_of_file_ = false;

@@ -1,0 +1,88 @@
+// The cost of the selection's rules over paths in the discovery walk, over the generated
+// tree of 100 000 files in 5 000 folders that bench_discovery walks: the walk with the rules
+// off, with the name rules only (no .gitignore anywhere and no repository, so git is never
+// asked), with a root .gitignore in a project outside git (a repository held in memory),
+// and inside a real work tree made by `git init`. The per-file cost of git's check is the
+// difference from the name rules divided by the files git is asked about.
+//
+// On the 2-core development VM (ext4, warm cache): see bench/README.md.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "project_info.hpp"
+#include "project_processor.hpp"
+#include "walk_tree.hpp"
+
+namespace {
+
+using velloran::ProjectInfo;
+using velloran::ProjectProcessor;
+using velloran::RunSettings;
+using velloran::bench::WalkTree;
+
+std::size_t discover(const std::string& root, bool smart_select) {
+    std::ostringstream console;
+    RunSettings settings{.project_root = root};
+    settings.selection.smart_select = smart_select;
+    const ProjectInfo info(settings, console);
+    return ProjectProcessor(info).process().size();
+}
+
+const WalkTree& tree() {
+    static const WalkTree generated(100'000, 5'000);
+    return generated;
+}
+
+// Each benchmark sets the tree up as it needs it, whatever ran before.
+void set_up(bool ignore_file, bool repository) {
+    const std::filesystem::path root = tree().root();
+    std::filesystem::remove_all(root / ".git");
+    std::filesystem::remove(root / ".gitignore");
+    if (ignore_file) std::ofstream(root / ".gitignore") << "*.log\n/no-such-folder/\n";
+    const std::string init = "git init -q '" + root.string() + "'";
+    if (repository && std::system(init.c_str()) != 0) throw std::runtime_error("git init failed");
+}
+
+void walk(benchmark::State& state, bool smart_select) {
+    std::size_t files = 0;
+    for (auto _ : state) {
+        files = discover(tree().root(), smart_select);
+        benchmark::DoNotOptimize(files);
+    }
+    state.counters["files"] = static_cast<double>(files);
+}
+
+void BM_RulesOff(benchmark::State& state) {
+    set_up(false, false);
+    walk(state, false);
+}
+
+void BM_NameRulesOnly(benchmark::State& state) {
+    set_up(false, false);
+    walk(state, true);
+}
+
+void BM_IgnoreFileOutsideGit(benchmark::State& state) {
+    set_up(true, false);
+    walk(state, true);
+}
+
+void BM_GitWorkTree(benchmark::State& state) {
+    set_up(true, true);
+    walk(state, true);
+}
+
+BENCHMARK(BM_RulesOff)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_NameRulesOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_IgnoreFileOutsideGit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_GitWorkTree)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#include "selection/exclusion_rule.hpp"
+
+namespace velloran::selection {
+
+std::string ExclusionRule::name() const {
+    switch (kind) {
+        case Kind::user_pattern:
+            return "--exclude " + pattern;
+        case Kind::dependency_folder:
+            return "dependency or build folder";
+        case Kind::lock_file:
+            return "lock file";
+        case Kind::minified_name:
+            return "minified by name";
+        case Kind::test:
+            return "test";
+        case Kind::git_ignore:
+            return "git ignore";
+        case Kind::minified_content:
+            return "minified content";
+        case Kind::generated:
+            return "generated";
+    }
+    return "unknown";
+}
+
+}  // namespace velloran::selection

@@ -1,0 +1,126 @@
+#include "selection/third_party_notice.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace velloran::selection {
+namespace {
+
+constexpr std::string_view spaces = " \t\r\v\f";
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(spaces);
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = text.find_last_not_of(spaces);
+    return text.substr(begin, end - begin + 1);
+}
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool contains_ignoring_case(std::string_view line, std::string_view needle) {
+    return !std::ranges::search(line, needle, {}, lower).empty();
+}
+
+// Markers that open a comment line, longest first where one begins another.
+constexpr std::array<std::string_view, 14> line_openers{
+    "<!--", "/**", "/*!", "/*", "//!", "///", "//", "*", "#", "--", ";", "%", "\"\"\"",
+    "'''"};
+constexpr std::array<std::string_view, 4> block_openers{"/*", "<!--", "\"\"\"", "'''"};
+constexpr std::array<std::string_view, 4> block_closers{"*/", "-->", "\"\"\"", "'''"};
+
+// "#include" and its kin are the C preprocessor's, not comments.
+bool is_directive(std::string_view line) {
+    return line.size() > 1 && line[0] == '#' &&
+           ((line[1] >= 'a' && line[1] <= 'z') || (line[1] >= 'A' && line[1] <= 'Z'));
+}
+
+bool opens_comment(std::string_view line) {
+    if (is_directive(line)) return false;
+    return std::ranges::any_of(line_openers,
+                               [&](std::string_view opener) { return line.starts_with(opener); });
+}
+
+// The block still open at the end of `line`, as an index into block_closers, if any.
+std::optional<std::size_t> block_open_after(std::string_view line,
+                                            std::optional<std::size_t> open) {
+    for (std::size_t at = 0; at < line.size();) {
+        if (open) {
+            const std::size_t close = line.find(block_closers[*open], at);
+            if (close == std::string_view::npos) return open;
+            at = close + block_closers[*open].size();
+            open.reset();
+            continue;
+        }
+        std::optional<std::size_t> next;
+        std::size_t next_at = std::string_view::npos;
+        for (std::size_t i = 0; i < block_openers.size(); ++i) {
+            const std::size_t found = line.find(block_openers[i], at);
+            if (found < next_at) next_at = found, next = i;
+        }
+        if (!next) return std::nullopt;
+        open = next;
+        at = next_at + block_openers[*next].size();
+    }
+    return open;
+}
+
+std::string without_comment_markers(std::string_view line) {
+    line = trimmed(line);
+    for (std::string_view opener : line_openers) {
+        if (line.starts_with(opener)) {
+            line.remove_prefix(opener.size());
+            break;
+        }
+    }
+    for (std::string_view closer : block_closers) {
+        if (line.ends_with(closer)) {
+            line.remove_suffix(closer.size());
+            break;
+        }
+    }
+    line = trimmed(line);
+    while (line.starts_with('*') || line.starts_with('#')) line = trimmed(line.substr(1));
+    return std::string(line);
+}
+
+bool is_copyright_with_year(std::string_view line) {
+    constexpr std::string_view word = "copyright ";
+    const auto found = std::ranges::search(line, word, {}, lower);
+    return !found.empty() && found.end() != line.end() && *found.end() >= '0' &&
+           *found.end() <= '9';
+}
+
+bool carries_notice(std::string_view line) {
+    static constexpr std::array<std::string_view, 5> needles{
+        "copyright (c)", "copyright ©", "(c) copyright", "licensed under",
+        "permission is hereby granted"};
+    if (line.find("SPDX-License-Identifier:") != std::string_view::npos) return true;
+    if (is_copyright_with_year(line)) return true;
+    return std::ranges::any_of(
+        needles, [&](std::string_view needle) { return contains_ignoring_case(line, needle); });
+}
+
+// Lines before the first comment that belong to no one's code: a script's first line.
+bool is_preamble(std::string_view line) {
+    return line.starts_with("#!") || line.starts_with("<?php") || line.starts_with("<?xml");
+}
+
+}  // namespace
+
+std::optional<std::string> third_party_notice(std::string_view text) {
+    std::optional<std::size_t> open_block;
+    for (std::size_t line_number = 0; line_number < notice_search_lines && !text.empty();
+         ++line_number) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+
+        const bool in_comment = open_block.has_value() || opens_comment(line);
+        if (!in_comment && !line.empty() && !is_preamble(line)) break;
+        if (in_comment && carries_notice(line)) return without_comment_markers(line);
+        open_block = block_open_after(line, open_block);
+    }
+    return std::nullopt;
+}
+
+}  // namespace velloran::selection
