@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "exhibit/exhibit.hpp"
+#include "selection_texts.hpp"
 #include "summary_texts.hpp"
 
 namespace velloran::gui {
@@ -98,7 +99,9 @@ void ExhibitSummary::fill_results(const exhibit::Exhibit& exhibit) {
 void ExhibitSummary::fill_selection(const exhibit::Exhibit& exhibit) {
     QStringList parts{QStringLiteral("读取 %1 个文件").arg(exhibit.files().size()),
                       line_counts_text(exhibit)};
-    if (const QString copies = copies_text(exhibit); !copies.isEmpty()) parts << copies;
+    for (const QString& part : {excluded_text(exhibit), copies_text(exhibit), decoded_text(exhibit)}) {
+        if (!part.isEmpty()) parts << part;
+    }
     selection_->setText(parts.join(u'\n'));
 }
 

@@ -17,7 +17,9 @@ namespace velloran::gui {
 // The summary of a finished exhibit run, as the application form and the applicant need it:
 // the program's size in lines (源程序量) with a button that copies the number, the printed
 // lines and pages, the pages the exhibit holds, its first and last file and the files
-// written; then what the selection of files did; then the run's warnings.
+// written; then what the selection of files did (the files read, the line counts, what the
+// rules left out, the copies, the files converted from another encoding); then the run's
+// warnings.
 class ExhibitSummary : public QWidget {
     Q_OBJECT
 

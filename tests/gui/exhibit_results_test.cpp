@@ -49,6 +49,26 @@ private slots:
         QVERIFY2(selection.contains(QStringLiteral("src/b.c（与 src/a.c 相同）")), qPrintable(selection));
     }
 
+    void selection_section_shows_what_the_rules_left_out_and_what_was_converted() {
+        const TempDir dir;
+        dir.write("main.c", "int main(void) { return 0; }\n");
+        dir.write("node_modules/x/index.js", "module.exports = 1;\n");
+        dir.write("tests/test_a.py", "def test_a():\n    assert True\n");
+        // "你好世界" in GB18030.
+        dir.write("gbk.c", "const char* s = \"\xc4\xe3\xba\xc3\xca\xc0\xbd\xe7\";\n");
+        DialogOver over(dir);
+        over.write_nothing();
+        QVERIFY(over.dialog.generate_and_wait());
+        const QString selection =
+            over.dialog.summary().findChild<QLabel*>(QStringLiteral("exhibit_selection"))->text();
+        for (const QString& part : {QStringLiteral("按规则排除 2 个文件或文件夹："),
+                                    QStringLiteral("测试：1 个"),
+                                    QStringLiteral("依赖和构建文件夹：1 个"),
+                                    QStringLiteral("gbk.c（GB18030）")}) {
+            QVERIFY2(selection.contains(part), qPrintable(selection));
+        }
+    }
+
     void copy_puts_the_program_size_on_the_clipboard() {
         const TempDir dir;
         write_program(dir, 1, 7);
