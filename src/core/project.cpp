@@ -1,12 +1,17 @@
 #include "project.hpp"
 
+#include <optional>
 #include <stdexcept>
 
 #include "config/console_form.hpp"
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
 #include "project_processor.hpp"
+#include "platform/regular_file.hpp"
 #include "run_summary.hpp"
+#include "selection/machine_made_text.hpp"
+#include "selection/path_selector.hpp"
+#include "selection/tally_report.hpp"
 
 namespace velloran {
 
@@ -39,8 +44,10 @@ void Project::run() {
     ProjectProcessor discovery(info_);
     files_ = discovery.process();
     std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
+    tally_ = discovery.selection_tally();
     const FileProcessor registry;
     for (FileInfo& file : files_) {
+        if (leaves_out_by_content(file)) continue;
         extract_from(file, registry);
         if (info_.has_extracted_enough_lines()) break;
     }
@@ -116,6 +123,38 @@ void Project::export_line(std::string_view line) {
 void Project::print_summary() const {
     print_run_summary(console_, files_, output_path_, info_);
     if (pdf_path_) console_ << "PDF written to: " << *pdf_path_ << '\n';
+    print_selection();
+}
+
+// Generated and minified files are told by their text: with the selection's rules on, a
+// file is read whole once to look, then read as usual when it stays in.
+bool Project::leaves_out_by_content(const FileInfo& file) {
+    if (!info_.selection().smart_select) return false;
+    auto opened = open_regular_file(file.file_path().c_str(), OpenWait::never_wait);
+    if (!opened) return false;  // the reading proper reports it
+    auto text = read_to_end(opened.value().fd.get(), opened.value().size);
+    if (!text) return false;
+    using Kind = selection::ExclusionRule::Kind;
+    std::optional<Kind> rule;
+    if (selection::generated_mark(text.value())) {
+        rule = Kind::generated;
+    } else if (selection::is_minified_text(text.value())) {
+        rule = Kind::minified_content;
+    }
+    if (rule) tally_.record({.kind = *rule}, file.file_path(), false);
+    return rule.has_value();
+}
+
+// Only a run with the selection's rules on says what they left out.
+void Project::print_selection() const {
+    if (!selection::PathSelector::applies(info_.selection())) return;
+    if (tally_.empty()) {
+        console_ << "Left out by the selection: nothing\n";
+        return;
+    }
+    console_ << "Left out by the selection:\n";
+    selection::print_tally(tally_, info_.selection().list_excluded,
+                           [](const std::string& path) { return path; }, console_);
 }
 
 }  // namespace velloran

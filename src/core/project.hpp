@@ -12,6 +12,7 @@
 #include "exhibit/laid_out_lines.hpp"
 #include "exhibit/pdf_writer.hpp"
 #include "file_info.hpp"
+#include "selection/selection_tally.hpp"
 #include "project_info.hpp"
 #include "run_settings.hpp"
 
@@ -48,6 +49,8 @@ public:
     const std::optional<std::string>& output_path() const noexcept { return output_path_; }
 
 private:
+    bool leaves_out_by_content(const FileInfo& file);
+    void print_selection() const;
     void extract_from(FileInfo& file, const FileProcessor& registry);
     void write_outputs();
     void save_document();
@@ -59,6 +62,7 @@ private:
     std::ostream& console_;
     std::vector<FileInfo> files_;
     std::vector<std::string> warnings_;
+    selection::SelectionTally tally_;
     std::optional<std::string> output_path_;
     std::optional<docx::Document> output_file_;
     std::optional<docx::Paragraph> paragraph_;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <iostream>
+#include <optional>
 
+#include "exhibit/exhibit.hpp"
 #include "exhibit/exhibit_settings.hpp"
 #include "extraction.hpp"
 
@@ -13,5 +15,10 @@ namespace velloran {
 // to it, the console flushed first.
 ExtractionOutcome run_exhibit(exhibit::ExhibitSettings settings,
                               std::ostream& console = std::cout);
+
+// The same, building the run in `exhibit`, where it stays for a front end that shows what the
+// run made: its pages, its summary.
+ExtractionOutcome run_exhibit_in(std::optional<exhibit::Exhibit>& exhibit,
+                                 exhibit::ExhibitSettings settings, std::ostream& console);
 
 }  // namespace velloran

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "exhibit_dialog.hpp"
 #include "extraction.hpp"
 #include "menu.hpp"
 #include "run_settings.hpp"
@@ -44,7 +45,7 @@ MainWindow::MainWindow(QMainWindow& root) : root_(root) {
         QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()));
     root_.setWindowTitle(QStringLiteral("velloran 软著代码提取工具 v") + version_text + u' ');
     _center_window(window_width, window_height);
-    create_menus(root_);
+    create_menus(root_, [this] { _open_exhibit(); });
     _create_widgets();
 }
 
@@ -106,6 +107,18 @@ void MainWindow::create_start_button() {
     start->resize(start->sizeHint().grownBy(QMargins(30, 8, 30, 8)));
     start->move(220, 360);
     connect(start, &QPushButton::clicked, this, [this] { _start_extract(); });
+}
+
+// Window-modal and not waiting: the window keeps drawing while the dialog is up, and no
+// extraction can start beside the exhibit's run.
+void MainWindow::_open_exhibit() {
+    auto* dialog =
+        new ExhibitDialog({.project_dir = project_dir_->text().trimmed(),
+                           .software_name = header_.software_name->text().trimmed(),
+                           .software_version = header_.software_version->text().trimmed()},
+                          &root_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void MainWindow::_choose_project() {

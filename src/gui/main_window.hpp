@@ -48,6 +48,7 @@ private:
     void _choose_project();
     void _choose_output();
     void _start_extract();
+    void _open_exhibit();
 
     QMainWindow& root_;
     QLineEdit* project_dir_ = nullptr;

@@ -31,7 +31,7 @@ QAction* add_entry(QMenu& menu, const QString& text) {
 // The About command of the application menu. Qt's macOS menu bar moves an action with the
 // About role out of its drop-down menu into the application menu, so there it travels in
 // "帮助" beside the visible entry. Elsewhere it stays with the window, where nothing shows
-// it, so every drop-down menu keeps exactly its one entry.
+// it, so the drop-down menus keep exactly their visible entries.
 void register_about_command(QMainWindow& root, [[maybe_unused]] QMenu& help) {
     auto* command = new QAction(QStringLiteral("关于本软件"), &root);
     command->setObjectName(QStringLiteral("about_command"));
@@ -72,10 +72,14 @@ void show_about(QWidget* parent) {
     box.exec();
 }
 
-void create_menus(QMainWindow& root) {
+void create_menus(QMainWindow& root, const std::function<void()>& open_exhibit) {
     auto* bar = new QMenuBar(&root);
 
     QMenu* file = add_menu(*bar, QStringLiteral("文件"));
+    QAction* exhibit = add_entry(*file, QStringLiteral("生成登记材料…"));
+    exhibit->setObjectName(QStringLiteral("open_exhibit"));
+    QObject::connect(exhibit, &QAction::triggered, &root, open_exhibit);
+    file->addSeparator();
     QObject::connect(add_entry(*file, QStringLiteral("退出")), &QAction::triggered, &root,
                      [] { QCoreApplication::exit(0); });
 

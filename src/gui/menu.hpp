@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QMainWindow;
 class QWidget;
 
@@ -15,10 +17,11 @@ QString about_text();
 // when the user closes it.
 void show_about(QWidget* parent = nullptr);
 
-// Gives `root` its menu bar: "文件" with "退出", which ends the event loop at once, and
-// "帮助" with "关于本软件", which shows the About box. Also registers the About box as the
-// application's About command, which platforms with an application menu of their own
-// (macOS) offer there. `root` owns the bar, its menus and their entries.
-void create_menus(QMainWindow& root);
+// Gives `root` its menu bar: "文件" with "生成登记材料…", which calls `open_exhibit`, a
+// separator and "退出", which ends the event loop at once; and "帮助" with "关于本软件",
+// which shows the About box. Also registers the About box as the application's About
+// command, which platforms with an application menu of their own (macOS) offer there.
+// `root` owns the bar, its menus and their entries.
+void create_menus(QMainWindow& root, const std::function<void()>& open_exhibit);
 
 }  // namespace velloran::gui

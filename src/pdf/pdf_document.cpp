@@ -35,25 +35,6 @@ PdfDocument::~PdfDocument() {
     cairo_surface_destroy(surface_);
 }
 
-void PdfDocument::draw(const LineGlyphs& line, PageFonts& fonts) {
-    for (const GlyphRun& run : line) {
-        cairo_set_scaled_font(context_, fonts.font(run.font).scaled_font());
-        cairo_show_text_glyphs(context_, run.text.data(), static_cast<int>(run.text.size()),
-                               run.glyphs.data(), static_cast<int>(run.glyphs.size()),
-                               run.clusters.data(), static_cast<int>(run.clusters.size()),
-                               cairo_text_cluster_flags_t{});
-    }
-    for (const LineGlyphs::Box& box : line.boxes()) {
-        // From the font's descent to its ascent, inset so that neighbouring boxes stay apart.
-        cairo_rectangle(context_, box.x + 0.5, box.y - 0.8 * PageGeometry::font_size,
-                        box.width - 1.0, 1.0 * PageGeometry::font_size);
-    }
-    if (!line.boxes().empty()) {
-        cairo_set_line_width(context_, 0.5);
-        cairo_stroke(context_);
-    }
-}
-
 void PdfDocument::end_page() {
     cairo_show_page(context_);
     check(cairo_status(context_));

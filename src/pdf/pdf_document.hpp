@@ -7,7 +7,6 @@
 #include <string>
 
 #include "docx/packaging/atomic_file.hpp"
-#include "line_glyphs.hpp"
 #include "pdf_info.hpp"
 
 namespace velloran::pdf {
@@ -23,7 +22,8 @@ public:
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
 
-    void draw(const LineGlyphs& line, PageFonts& fonts);
+    // What a page is drawn on, in points.
+    cairo_t* context() const noexcept { return context_; }
     void end_page();
     // Writes the rest of the file.
     void finish();

@@ -75,8 +75,9 @@ TEST(ExhibitCli, WritesTheDocumentAndThePageMapAndReports) {
                   "Printed lines: 4 on 1 page of 50 lines (85 columns a line)\n"
                   "The exhibit: the whole program, 1 page\n"
                   "First file: app/__main__.py (the program's entry, recognised by its name)\n"
-                  "Last file: util.py\nPage map written to: " +
-                  root + "/pages.csv\n");
+                  "Last file: util.py\n"
+                  "Selection: 2 files with lines in the program; nothing left out\n"
+                  "Page map written to: " + root + "/pages.csv\n");
     EXPECT_EQ(testing::read_file(dir.at("pages.csv")),
               "page,file,first_line,last_line\n1,app/__main__.py,2,4\n1,util.py,1,2\n");
     EXPECT_EQ(testing::header_text(dir.at("exhibit.docx")), "示例软件 V1.0\t{PAGE}");
@@ -105,8 +106,12 @@ TEST(ExhibitCli, FailuresWriteNothingAndLeaveTheEarlierDocument) {
         {"first file not a source file", {{"main.c", "int x;\n"}}, {"--first", "notes.md"},
          "velloran-cli: error: cannot put \"notes.md\" first: it is not one of the project's "
          "source files\n"},
-        {"undecodable source", {{"main.c", "int x;\n"}, {"b.c", "int \xff;\n"}}, {},
-         "velloran-cli: error: "},
+        // A NUL among bytes that are not UTF-8: binary, which no encoding fits.
+        {"undecodable source", {{"main.c", "int x;\n"}, {"b.c", std::string("int \xff\0;\n", 8)}},
+         {}, "velloran-cli: error: source file \"{root}/b.c\" is not valid UTF-8 text"},
+        {"not UTF-8 when decoding is off", {{"main.c", "int x;\n"}, {"b.c", "int \xff;\n"}},
+         {"--encoding", "utf-8"},
+         "velloran-cli: error: source file \"{root}/b.c\" is not valid UTF-8 text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

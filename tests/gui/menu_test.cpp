@@ -29,7 +29,10 @@ QList<QMenu*> menus_of(const QMainWindow& root) {
     return menus;
 }
 
-QAction* entry(const QMainWindow& root, int menu) { return menus_of(root)[menu]->actions()[0]; }
+// The last entry of a menu: "退出" in "文件", "关于本软件" in "帮助".
+QAction* last_entry(const QMainWindow& root, int menu) {
+    return menus_of(root)[menu]->actions().constLast();
+}
 
 }  // namespace
 
@@ -37,17 +40,18 @@ class MenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void menu_bar_holds_two_menus_of_one_entry_each_data() {
+    // An empty text stands for a separator.
+    void menu_bar_holds_two_menus_with_their_entries_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("文件") << 0 << "文件" << "退出";
-        QTest::newRow("帮助") << 1 << "帮助" << "关于本软件";
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("文件") << 0 << "文件" << QStringList{"生成登记材料…", "", "退出"};
+        QTest::newRow("帮助") << 1 << "帮助" << QStringList{"关于本软件"};
     }
-    void menu_bar_holds_two_menus_of_one_entry_each() {
+    void menu_bar_holds_two_menus_with_their_entries() {
         QFETCH(int, index);
         QFETCH(QString, menu);
-        QFETCH(QString, entry);
+        QFETCH(QStringList, entries);
         const ShownWindow shown;
         const QList<QMenu*> menus = menus_of(shown.root);
         QCOMPARE(menus.size(), 2);
@@ -55,13 +59,15 @@ private slots:
         QVERIFY(drop_down != nullptr);
         QCOMPARE(drop_down->title(), menu);
         QVERIFY(!drop_down->isTearOffEnabled());
-        QCOMPARE(drop_down->actions().size(), 1);
-        const QAction* action = drop_down->actions()[0];
-        QCOMPARE(action->text(), entry);
-        QVERIFY(!action->isSeparator());
-        QVERIFY(action->shortcut().isEmpty());
-        QVERIFY(!action->text().contains(u'&'));
         QVERIFY(!drop_down->title().contains(u'&'));
+        const QList<QAction*> actions = drop_down->actions();
+        QCOMPARE(actions.size(), entries.size());
+        for (qsizetype i = 0; i < actions.size(); ++i) {
+            QCOMPARE(actions[i]->isSeparator(), entries[i].isEmpty());
+            QCOMPARE(actions[i]->text(), entries[i]);
+            QVERIFY(actions[i]->shortcut().isEmpty());
+            QVERIFY(!actions[i]->text().contains(u'&'));
+        }
     }
 
     void about_text_has_its_eleven_lines_data() {
@@ -99,7 +105,7 @@ private slots:
     void about_entry_shows_the_same_box_every_time() {
         const ShownWindow shown;
         for (int time = 0; time < 3; ++time) {
-            const ModalBox box = close_next_box([&] { entry(shown.root, 1)->trigger(); });
+            const ModalBox box = close_next_box([&] { last_entry(shown.root, 1)->trigger(); });
             QVERIFY(box.shown);
             QCOMPARE(box.icon, QMessageBox::Information);
             QCOMPARE(box.title, QStringLiteral("关于"));
@@ -114,8 +120,11 @@ private slots:
         QVERIFY(command != nullptr);
         QCOMPARE(command->menuRole(), QAction::AboutRole);
         // The visible entries keep their menus on every platform.
-        QCOMPARE(entry(shown.root, 0)->menuRole(), QAction::NoRole);
-        QCOMPARE(entry(shown.root, 1)->menuRole(), QAction::NoRole);
+        for (const QMenu* menu : menus_of(shown.root)) {
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) QCOMPARE(action->menuRole(), QAction::NoRole);
+            }
+        }
 
         const ModalBox box = close_next_box([&] { command->trigger(); });
         QVERIFY(box.shown);
@@ -126,7 +135,7 @@ private slots:
     void quit_ends_the_event_loop_at_once_whatever_the_fields_hold() {
         ShownWindow shown;
         shown.root.findChild<QLineEdit*>(QStringLiteral("project_dir"))->setText("unsaved");
-        QAction* quit = entry(shown.root, 0);
+        QAction* quit = last_entry(shown.root, 0);
         QTimer::singleShot(0, quit, &QAction::trigger);
         // Nothing would end this loop but the entry; a question would leave it waiting.
         QCOMPARE(QCoreApplication::exec(), 0);

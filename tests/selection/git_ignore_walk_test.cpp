@@ -69,6 +69,82 @@ TEST(GitIgnoreWalk, ProjectBelowTheWorkTreeRoot) {
     EXPECT_EQ(walk.tally.find(git_ignore)->count(), 4u);
 }
 
+TEST(GitIgnoreWalk, WhatTheIndexTracksIsNeverIgnored) {
+    // git ignores no tracked file, wherever a rule matches it; the untracked files beside a
+    // tracked one are still judged by the rules, a whole ignored folder's included.
+    const std::string commit_all =
+        "git add -A && git -c user.name=t -c user.email=t@localhost commit -qm t";
+    const struct {
+        std::string name;
+        std::string project;  // the project's folder in the work tree, "" for its root
+        std::string git_commands;  // run in the work tree once the files are written
+        std::set<std::string> also_kept;
+        std::multiset<std::string> ignored;
+        std::set<std::string> left_out_of_the_checkout = {};
+    } cases[] = {
+        {.name = "an empty index",
+         .project = "",
+         .git_commands = "true",
+         .also_kept = {},
+         .ignored = {"src/app.js", "generated/", "lib/local.c"}},
+        {.name = "untracked files beside tracked ones",
+         .project = "",
+         .git_commands = "git add -A",
+         .also_kept = {},
+         .ignored = {"src/app.js", "generated/", "lib/local.c"}},
+        {.name = "tracked files that rules match",
+         .project = "",
+         .git_commands = "git add -A && git add -f src/app.js lib/local.c",
+         .also_kept = {"src/app.js", "lib/local.c"},
+         .ignored = {"generated/"}},
+        {.name = "a tracked file in an ignored folder",
+         .project = "",
+         .git_commands = "git add -A && git add -f generated/parser.c",
+         .also_kept = {"generated/parser.c"},
+         .ignored = {"src/app.js", "generated/lexer.c", "lib/local.c"}},
+        {.name = "a sparse checkout, lib/ outside it",
+         .project = "",
+         .git_commands = commit_all +
+                         " && git sparse-checkout set --cone --no-sparse-index src && "
+                         "mkdir lib && echo new > lib/new.js",
+         .also_kept = {},
+         .ignored = {"src/app.js", "generated/", "lib/new.js"},
+         .left_out_of_the_checkout = {"lib/other.c"}},
+        {.name = "a sparse index, which libgit2 cannot read: every path is asked",
+         .project = "",
+         .git_commands = commit_all +
+                         " && git sparse-checkout set --cone --sparse-index src && "
+                         "mkdir lib && echo new > lib/new.js",
+         .also_kept = {},
+         .ignored = {"src/app.js", "generated/", "lib/new.js"},
+         .left_out_of_the_checkout = {"lib/other.c"}},
+        {.name = "a project below the work tree's root",
+         .project = "apps/one",
+         .git_commands =
+             "git add -A && git add -f apps/one/src/app.js apps/one/generated/parser.c",
+         .also_kept = {"src/app.js", "generated/parser.c"},
+         .ignored = {"generated/lexer.c", "lib/local.c"}},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        run_in(dir.path().string(), "git init -q .");
+        const std::string base = c.project.empty() ? "" : c.project + "/";
+        write_ignore_tree(dir, base);
+        dir.write(base + "generated/lexer.c", "lexer;\n");
+        run_in(dir.path().string(), c.git_commands);
+
+        const auto root = c.project.empty() ? dir.path().string() : dir.at(c.project);
+        const auto walk = walk_with(root, {.smart_select = true});
+        auto kept = kept_of_ignore_tree;
+        kept.insert(c.also_kept.begin(), c.also_kept.end());
+        for (const auto& path : c.left_out_of_the_checkout) kept.erase(path);
+        EXPECT_EQ(walk.collected, kept) << c.name;
+        const auto left_out = walk.left_out_by(git_ignore);
+        EXPECT_EQ(std::multiset<std::string>(left_out.begin(), left_out.end()), c.ignored)
+            << c.name;
+    }
+}
+
 TEST(GitIgnoreWalk, ProjectWithIgnoreFilesButNoRepository) {
     const TempDir dir;
     const std::string root = dir.path().string();

@@ -32,6 +32,29 @@ TEST(SelectionTally, RulesInFirstUseOrderPathsInRecordOrder) {
     EXPECT_EQ(tally.find({Kind::user_pattern, "gen/"})->count(), 1u);
 }
 
+TEST(SelectionTally, InFixedOrderRulesByKindAndPathsInByteOrder) {
+    SelectionTally tally;
+    tally.record({Kind::git_ignore}, "p/x.js", false);
+    tally.record({Kind::user_pattern, "gen/"}, "p/gen", true);
+    tally.record({Kind::git_ignore}, "p/dist", true);
+    tally.record({Kind::lock_file}, "p/yarn.lock", false);
+    tally.record({Kind::user_pattern, "*.pb.go"}, "p/b.pb.go", false);
+    tally.record({Kind::user_pattern, "*.pb.go"}, "p/a.pb.go", false);
+
+    const SelectionTally ordered = tally.in_fixed_order();
+    std::vector<std::string> names;
+    for (const RuleTally& rule : ordered.rules()) names.push_back(rule.rule.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"--exclude *.pb.go", "--exclude gen/",
+                                               "lock file", "git ignore"}));
+    EXPECT_EQ(ordered.rules()[0].paths,
+              (std::vector<ExcludedPath>{{"p/a.pb.go", false}, {"p/b.pb.go", false}}));
+    EXPECT_EQ(ordered.rules()[3].paths,
+              (std::vector<ExcludedPath>{{"p/dist", true}, {"p/x.js", false}}));
+    EXPECT_EQ(ordered.total(), tally.total());
+    // The tally itself keeps the walk's order.
+    EXPECT_EQ(tally.rules()[0].rule, ExclusionRule{Kind::git_ignore});
+}
+
 TEST(SelectionTally, EveryRuleHasItsOwnName) {
     const std::vector<ExclusionRule> rules{{Kind::user_pattern, "x"},
                                            {Kind::dependency_folder},

@@ -14,6 +14,7 @@
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/page_map.hpp"
+#include "exhibit/read_ahead.hpp"
 #include "exhibit/pdf_writer.hpp"
 #include "processors/source_read_error.hpp"
 #include "selection/comment_lines.hpp"
@@ -133,10 +134,12 @@ void Exhibit::order_files() {
 
 void Exhibit::read_program() {
     ExhibitProgress progress{.files = files_.size(), .current_file = {}};
+    ReadAhead reading([this](std::size_t i) -> const std::string& { return files_[i].file_path(); },
+                      files_.size());
     for (std::size_t i = 0; i < files_.size(); ++i) {
         progress.current_file = files_[i].file_path();
         report_progress(progress);
-        read_file(static_cast<std::uint32_t>(i));
+        read_file(static_cast<std::uint32_t>(i), reading.next());
         progress.files_read = i + 1;
         progress.lines_read = size_.lines().physical;
     }
@@ -144,9 +147,8 @@ void Exhibit::read_program() {
     info_.lines_extracted = printed_source_lines_;
 }
 
-void Exhibit::read_file(std::uint32_t index) {
+void Exhibit::read_file(std::uint32_t index, std::string_view bytes) {
     FileInfo& file = files_[index];
-    const std::string_view bytes = reader_.read(file.file_path());
     const text::DecodedSource decoded = decode(file, bytes);
     std::string_view text = decoded.text(bytes);
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());

@@ -13,7 +13,6 @@
 #include "exhibit/line_layout.hpp"
 #include "exhibit/page_cut.hpp"
 #include "exhibit/program_size.hpp"
-#include "exhibit/source_file_reader.hpp"
 #include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
@@ -84,7 +83,7 @@ private:
 
     void order_files();
     void read_program();
-    void read_file(std::uint32_t index);
+    void read_file(std::uint32_t index, std::string_view bytes);
     text::DecodedSource decode(FileInfo& file, std::string_view bytes) const;
     bool leaves_out_by_content(const FileInfo& file, std::string_view text);
     void take_lines(std::uint32_t index, std::string_view text);
@@ -101,7 +100,6 @@ private:
     SourceLineCut cut_{LineLayout(page_width)};
     ProgramSize size_;
     std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
-    SourceFileReader reader_;
     DuplicateFiles duplicates_;
     selection::SelectionTally tally_;
     std::vector<Notice> notices_;

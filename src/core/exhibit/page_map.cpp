@@ -1,5 +1,7 @@
 #include "exhibit/page_map.hpp"
 
+#include <algorithm>
+
 namespace velloran::exhibit {
 
 std::string csv_field(std::string_view field) {
@@ -13,19 +15,30 @@ std::string csv_field(std::string_view field) {
     return quoted;
 }
 
-std::string page_map_csv(const std::vector<PrintedLine>& lines, std::size_t lines_per_page,
-                         const std::function<std::string(std::uint32_t)>& file_name) {
-    std::string csv = "page,file,first_line,last_line\n";
+std::vector<PageMapRow> page_map_rows(const std::vector<PrintedLine>& lines,
+                                      std::size_t lines_per_page) {
+    std::vector<PageMapRow> rows;
     std::size_t i = 0;
     while (i < lines.size()) {
         const std::size_t page = i / lines_per_page;
         const std::size_t page_end = std::min(lines.size(), (page + 1) * lines_per_page);
         std::size_t j = i;
         while (j + 1 < page_end && lines[j + 1].file == lines[i].file) ++j;
-        csv += std::to_string(page + 1) + ',' + csv_field(file_name(lines[i].file)) + ',' +
-               std::to_string(lines[i].source_line) + ',' + std::to_string(lines[j].source_line) +
-               '\n';
+        rows.push_back({.page = page + 1,
+                        .file = lines[i].file,
+                        .first_line = lines[i].source_line,
+                        .last_line = lines[j].source_line});
         i = j + 1;
+    }
+    return rows;
+}
+
+std::string page_map_csv(const std::vector<PrintedLine>& lines, std::size_t lines_per_page,
+                         const std::function<std::string(std::uint32_t)>& file_name) {
+    std::string csv = "page,file,first_line,last_line\n";
+    for (const PageMapRow& row : page_map_rows(lines, lines_per_page)) {
+        csv += std::to_string(row.page) + ',' + csv_field(file_name(row.file)) + ',' +
+               std::to_string(row.first_line) + ',' + std::to_string(row.last_line) + '\n';
     }
     return csv;
 }

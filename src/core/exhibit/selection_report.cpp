@@ -2,73 +2,27 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "exhibit/exhibit.hpp"
+#include "selection/tally_report.hpp"
 
 namespace velloran::exhibit {
 namespace {
 
-// Paths shown for each rule unless every one is asked for.
-constexpr std::size_t paths_shown = 3;
-
-std::string count_of(std::size_t count, std::string_view thing) {
-    return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
-}
-
-// "3 files and 1 folder", "2 folders".
-std::string files_and_folders(const std::vector<selection::ExcludedPath>& paths) {
-    const auto folders = static_cast<std::size_t>(
-        std::ranges::count_if(paths, [](const auto& path) { return path.is_folder; }));
-    const std::size_t files = paths.size() - folders;
-    if (folders == 0) return count_of(files, "file");
-    if (files == 0) return count_of(folders, "folder");
-    return count_of(files, "file") + " and " + count_of(folders, "folder");
-}
-
-// The first few items, then how many more there are.
-template <typename Items, typename Text>
-std::string listing(const Items& items, bool all, Text&& text) {
-    std::string out;
-    const std::size_t shown = all ? items.size() : std::min(items.size(), paths_shown);
-    for (std::size_t i = 0; i < shown; ++i) out += (i == 0 ? "" : ", ") + text(items[i]);
-    if (shown < items.size()) out += ", and " + std::to_string(items.size() - shown) + " more";
-    return out;
-}
-
-// The walk meets files in the order the file system lists them, which differs between file
-// systems and with the order the files were made; rules in their order of precedence (the
-// user's patterns as given) and paths in byte order make the same tree give the same report.
-std::vector<selection::RuleTally> in_fixed_order(const selection::SelectionTally& tally,
-                                                 const std::vector<std::string>& exclude) {
-    std::vector<selection::RuleTally> rules = tally.rules();
-    std::ranges::stable_sort(rules, {}, [&](const selection::RuleTally& rule) {
-        return std::pair{rule.rule.kind, std::ranges::find(exclude, rule.rule.pattern) -
-                                             exclude.begin()};
-    });
-    for (selection::RuleTally& rule : rules) {
-        std::ranges::sort(rule.paths, {}, &selection::ExcludedPath::path);
-    }
-    return rules;
-}
+using selection::count_of;
+using selection::listing;
 
 void print_left_out(const Exhibit& exhibit, std::ostream& console) {
-    const auto& selection = exhibit.settings().selection;
-    const bool all = selection.list_excluded;
-    const auto path_text = [&](const selection::ExcludedPath& path) {
-        return exhibit.project_relative(path.path) + (path.is_folder ? "/" : "");
-    };
-    for (const selection::RuleTally& rule :
-         in_fixed_order(exhibit.selection_tally(), selection.exclude)) {
-        console << "  " << rule.rule.name() << ": " << files_and_folders(rule.paths) << " ("
-                << listing(rule.paths, all, path_text) << ")\n";
-    }
+    const bool all = exhibit.settings().selection.list_excluded;
+    selection::print_tally(
+        exhibit.selection_tally(), all,
+        [&](const std::string& path) { return exhibit.project_relative(path); }, console);
     const auto& copies = exhibit.copies();
     if (copies.empty()) return;
     const auto& files = exhibit.files();
     console << "  copy of an earlier file: " << count_of(copies.size(), "file") << " ("
-            << listing(copies, all,
+            << listing<DuplicateFiles::Copy>(copies, all,
                        [&](const DuplicateFiles::Copy& copy) {
                            return exhibit.project_relative(files[copy.file].file_path()) +
                                   " = " +
@@ -84,8 +38,8 @@ void print_decoded(const Exhibit& exhibit, std::ostream& console) {
     }
     if (decoded.empty()) return;
     console << "Decoded: " << count_of(decoded.size(), "file") << " ("
-            << listing(decoded, true,
-                       [&](const FileInfo* file) {
+            << listing<const FileInfo*>(decoded, true,
+                       [&](const FileInfo* const& file) {
                            return exhibit.project_relative(file->file_path()) + " from " +
                                   file->source_encoding();
                        })

@@ -28,6 +28,12 @@ std::string_view SourceFileReader::read(const std::string& path) {
     return {buffer_.get(), used};
 }
 
+void SourceFileReader::release_if_larger_than(std::size_t size) noexcept {
+    if (capacity_ <= size) return;
+    buffer_.reset();
+    capacity_ = 0;
+}
+
 // Keeps what the buffer holds: a file that grew while it was read is read on into more room.
 void SourceFileReader::reserve(std::size_t size) {
     if (size <= capacity_) return;

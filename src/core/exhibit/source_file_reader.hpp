@@ -16,6 +16,8 @@ public:
     // The bytes of the file at `path`, valid until the next call. Throws SourceReadError
     // when the file cannot be opened or read, or is no regular file.
     std::string_view read(const std::string& path);
+    // Gives the buffer back when it has grown beyond `size` bytes.
+    void release_if_larger_than(std::size_t size) noexcept;
 
 private:
     void reserve(std::size_t size);

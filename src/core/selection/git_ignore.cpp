@@ -47,6 +47,7 @@ bool GitIgnore::open_work_tree(std::string_view project_root, std::string_view s
         return false;
     }
     source_prefix_ = *source;
+    tracked_ = TrackedPaths(repository_.get());
     inside_work_tree_ = true;
     active_ = true;
     return true;
@@ -82,6 +83,7 @@ bool GitIgnore::is_ignored(std::string_view relative, bool is_folder) const {
     if (!active_) return false;
     std::string path = source_prefix_;
     path.append(relative);
+    if (tracked_.tracks(path, is_folder)) return false;
     if (is_folder) path.push_back('/');
     return asks(path);
 }

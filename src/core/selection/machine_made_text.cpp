@@ -70,9 +70,21 @@ bool carries(std::string_view line, const GeneratedMark& mark) {
     });
 }
 
+// Code points never outnumber bytes: a text without a line of more than
+// minified_line_columns bytes has no wide line, and most texts are told by that alone.
+bool has_long_line(std::string_view text) {
+    while (text.size() > minified_line_columns) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos || end > minified_line_columns) return true;
+        text.remove_prefix(end + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool is_minified_text(std::string_view text) {
+    if (!has_long_line(text)) return false;
     std::size_t all_columns = 0;
     std::size_t wide_columns = 0;
     while (!text.empty()) {
@@ -87,6 +99,12 @@ bool is_minified_text(std::string_view text) {
 
 std::optional<std::string_view> generated_mark(std::string_view text) {
     text = text.substr(0, generated_mark_bytes);
+    // Every mark holds the word "generated"; text without it, in the cases the tools write,
+    // needs no closer look.
+    if (text.find("enerated") == std::string_view::npos &&
+        text.find("ENERATED") == std::string_view::npos) {
+        return std::nullopt;
+    }
     for (std::size_t line_number = 0; line_number < generated_mark_lines && !text.empty();
          ++line_number) {
         const std::size_t end = text.find('\n');

@@ -1,6 +1,7 @@
 #include "selection/selection_tally.hpp"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace velloran::selection {
@@ -21,6 +22,15 @@ std::size_t SelectionTally::total() const noexcept {
     std::size_t sum = 0;
     for (const RuleTally& tally : rules_) sum += tally.count();
     return sum;
+}
+
+SelectionTally SelectionTally::in_fixed_order() const {
+    SelectionTally ordered = *this;
+    std::ranges::stable_sort(ordered.rules_, {}, [](const RuleTally& tally) {
+        return std::pair{tally.rule.kind, std::string_view(tally.rule.pattern)};
+    });
+    for (RuleTally& tally : ordered.rules_) std::ranges::sort(tally.paths, {}, &ExcludedPath::path);
+    return ordered;
 }
 
 }  // namespace velloran::selection

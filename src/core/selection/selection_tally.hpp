@@ -36,6 +36,11 @@ public:
     // Files and folders left out by all rules together.
     std::size_t total() const noexcept;
     bool empty() const noexcept { return rules_.empty(); }
+    // The rules by kind (the user's patterns by their text) and each rule's paths in byte
+    // order. The walk meets files in the order the file system lists them, which differs
+    // between file systems and with the order the files were made; what reports show of the
+    // same tree must not.
+    SelectionTally in_fixed_order() const;
 
 private:
     std::vector<RuleTally> rules_;

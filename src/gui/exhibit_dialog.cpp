@@ -1,0 +1,215 @@
+#include "exhibit_dialog.hpp"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <variant>
+
+#include "content_scroll_area.hpp"
+#include "exhibit_preview.hpp"
+#include "exhibit_request.hpp"
+#include "exhibit_summary.hpp"
+#include "exhibit_worker.hpp"
+#include "progress_panel.hpp"
+#include "widgets.hpp"
+
+namespace velloran::gui {
+
+ExhibitDialog::ExhibitDialog(const ExhibitStart& start, QWidget* parent)
+    : QDialog(parent), worker_(new ExhibitWorker(this)) {
+    setObjectName(QStringLiteral("exhibit_dialog"));
+    setWindowTitle(QStringLiteral("生成登记材料"));
+    setSizeGripEnabled(true);
+    // The main window's font, set before the children so that their sizes follow it.
+    setFont(window_font());
+
+    // Created in the order of keyboard traversal: the left column from top to bottom, then
+    // the preview beside it. The column scrolls where the screen is too small for it; its
+    // buttons stay below it in view.
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left);
+    auto* scroll = new ContentScrollArea(this);
+    auto* content = new QWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    fields_ = create_exhibit_form(*content, *column, start);
+    progress_ = new ProgressPanel(content);
+    column->addWidget(progress_);
+    summary_ = new ExhibitSummary(content);
+    summary_->hide();
+    column->addWidget(summary_);
+    column->addStretch(1);
+    scroll->setWidget(content);
+    left->addWidget(scroll, 1);
+    create_buttons(*left);
+    preview_ = new ExhibitPreview(this);
+    preview_->hide();
+    columns->addWidget(preview_, 1);
+
+    connect_choosers();
+    connect(progress_, &ProgressPanel::cancel_requested, this, [this] {
+        worker_->cancel();
+        progress_->show_cancelling();
+    });
+    connect(worker_, &ExhibitWorker::progressed, progress_, &ProgressPanel::show_progress);
+    connect(worker_, &ExhibitWorker::finished, this, &ExhibitDialog::run_finished);
+    set_running(false);
+    progress_->stop(QString());
+    generate_->setFocus();
+}
+
+ExhibitDialog::~ExhibitDialog() = default;
+
+void ExhibitDialog::create_buttons(QVBoxLayout& column) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    generate_ = new QPushButton(QStringLiteral("生成"), this);
+    generate_->setObjectName(QStringLiteral("generate"));
+    generate_->setDefault(true);
+    row->addWidget(generate_);
+    close_ = new QPushButton(QStringLiteral("关闭"), this);
+    close_->setObjectName(QStringLiteral("close"));
+    close_->setAutoDefault(false);
+    row->addWidget(close_);
+    column.addLayout(row);
+    connect(generate_, &QPushButton::clicked, this, &ExhibitDialog::_generate);
+    connect(close_, &QPushButton::clicked, this, &ExhibitDialog::reject);
+}
+
+void ExhibitDialog::connect_choosers() {
+    connect(fields_.choose_project, &QPushButton::clicked, this, &ExhibitDialog::_choose_project);
+    connect(fields_.choose_docx, &QPushButton::clicked, this, [this] { _choose_save_file(false); });
+    connect(fields_.choose_pdf, &QPushButton::clicked, this, [this] { _choose_save_file(true); });
+    connect(fields_.choose_first, &QPushButton::clicked, this, &ExhibitDialog::_choose_first_file);
+}
+
+void ExhibitDialog::_choose_project() {
+    const QString directory = ask_project_directory();
+    if (!directory.isEmpty()) fields_.project_dir->setText(directory);
+}
+
+void ExhibitDialog::_choose_save_file(bool pdf) {
+    const QString path = ask_save_file(pdf);
+    if (!path.isEmpty()) (pdf ? fields_.pdf_file : fields_.docx_file)->setText(path);
+}
+
+void ExhibitDialog::_choose_first_file() {
+    const QString folder = fields_.project_dir->text().trimmed();
+    if (folder.isEmpty()) {
+        show_error(QStringLiteral("错误"), QStringLiteral("请先选择项目目录"));
+        return;
+    }
+    const QString path = ask_first_file(folder);
+    if (path.isEmpty()) return;
+    const std::optional<QString> relative = path_in_folder(folder, path);
+    if (!relative) {
+        show_error(QStringLiteral("错误"), QStringLiteral("首个文件须在项目目录之内"));
+        return;
+    }
+    fields_.first_file->setText(*relative);
+}
+
+void ExhibitDialog::_generate() {
+    if (worker_->is_running()) return;
+    auto settings = exhibit_settings_for(fields_.read());
+    if (const auto* refusal = std::get_if<Refusal>(&settings)) {
+        show_error(QStringLiteral("错误"), refusal->text);
+        return;
+    }
+    set_running(true);
+    progress_->start();
+    worker_->start(std::get<exhibit::ExhibitSettings>(std::move(settings)));
+}
+
+void ExhibitDialog::set_running(bool running) {
+    fields_.set_enabled(!running);
+    generate_->setEnabled(!running);
+    progress_->setEnabled(running);
+}
+
+void ExhibitDialog::run_finished() {
+    set_running(false);
+    switch (worker_->ending()) {
+    case ExhibitWorker::Ending::cancelled:
+        progress_->stop(QStringLiteral("已取消，未写入任何文件"));
+        break;
+    case ExhibitWorker::Ending::failed:
+        progress_->stop(QStringLiteral("生成失败，未写入任何文件"));
+        if (!close_after_run_) {
+            show_error(QStringLiteral("执行失败"), QString::fromStdString(worker_->failure()));
+        }
+        break;
+    case ExhibitWorker::Ending::done:
+        progress_->stop(QStringLiteral("已完成"));
+        show_results();
+        break;
+    }
+    if (close_after_run_) QDialog::reject();
+}
+
+void ExhibitDialog::show_results() {
+    const exhibit::Exhibit& exhibit = *worker_->exhibit();
+    summary_->show_exhibit(exhibit);
+    preview_->show_exhibit(exhibit);
+    if (summary_->isVisible()) return;
+    summary_->show();
+    preview_->show();
+    // The layouts take in the widgets just shown before the size they ask for is read.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // As large as the content asks, within the screen, and moved back onto it where the
+    // larger dialog would stand over its edge. The frame around the dialog counts.
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    resize(sizeHint().boundedTo(room.size() - frame));
+    const QSize outer = size() + frame;
+    move(std::clamp(x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+         std::clamp(y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+}
+
+void ExhibitDialog::reject() {
+    if (!worker_->is_running()) {
+        QDialog::reject();
+        return;
+    }
+    close_after_run_ = true;
+    worker_->cancel();
+    progress_->show_cancelling();
+}
+
+void ExhibitDialog::show_error(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString ExhibitDialog::ask_project_directory() {
+    return QFileDialog::getExistingDirectory(this, QStringLiteral("选择源码目录"),
+                                             fields_.project_dir->text().trimmed());
+}
+
+QString ExhibitDialog::ask_save_file(bool pdf) {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString project_dir = fields_.project_dir->text().trimmed();
+    if (!project_dir.isEmpty() && QFileInfo(project_dir).isDir()) dialog.setDirectory(project_dir);
+    dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("docx"));
+    dialog.setNameFilter(pdf ? QStringLiteral("PDF 文件 (*.pdf)")
+                             : QStringLiteral("Word 文档 (*.docx)"));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+QString ExhibitDialog::ask_first_file(const QString& folder) {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("选择首个文件"), folder);
+}
+
+}  // namespace velloran::gui

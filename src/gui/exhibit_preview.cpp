@@ -1,0 +1,164 @@
+#include "exhibit_preview.hpp"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "exhibit/exhibit.hpp"
+#include "exhibit/page_map.hpp"
+#include "page_images.hpp"
+#include "page_view.hpp"
+
+namespace velloran::gui {
+namespace {
+
+constexpr std::size_t lines_per_page = exhibit::PageCut::lines_per_page;
+
+QString from_utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<QString> texts_of_pages(const exhibit::ExhibitLines& lines) {
+    std::vector<QString> pages((lines.lines.size() + lines_per_page - 1) / lines_per_page);
+    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
+        QString& page = pages[i / lines_per_page];
+        if (i % lines_per_page != 0) page += u'\n';
+        page += from_utf8(lines.lines[i].text);
+    }
+    return pages;
+}
+
+// The page map's rows, as the list beside each page shows them.
+std::vector<QStringList> sources_of_pages(const exhibit::Exhibit& exhibit, std::size_t pages) {
+    std::vector<QStringList> sources(pages);
+    for (const exhibit::PageMapRow& row :
+         exhibit::page_map_rows(exhibit.lines().lines, lines_per_page)) {
+        const QString file = from_utf8(exhibit.project_relative(exhibit.files()[row.file].file_path()));
+        const QString lines = row.first_line == row.last_line
+                                  ? QStringLiteral("第 %1 行").arg(row.first_line)
+                                  : QStringLiteral("第 %1–%2 行").arg(row.first_line).arg(row.last_line);
+        sources[row.page - 1] << file + QStringLiteral("：") + lines;
+    }
+    return sources;
+}
+
+}  // namespace
+
+ExhibitPreview::ExhibitPreview(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    create_navigation(*column);
+
+    auto* row = new QHBoxLayout;
+    view_ = new PageView(this);
+    row->addWidget(view_, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("本页来源："), this));
+    sources_ = new QListWidget(this);
+    sources_->setObjectName(QStringLiteral("page_sources"));
+    sources_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    side->addWidget(sources_, 1);
+    row->addLayout(side);
+    column->addLayout(row, 1);
+    update_navigation();
+}
+
+ExhibitPreview::~ExhibitPreview() = default;
+
+QPushButton* ExhibitPreview::add_button(QHBoxLayout& row, const QString& name,
+                                        const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    row.addWidget(button);
+    return button;
+}
+
+void ExhibitPreview::create_navigation(QVBoxLayout& column) {
+    auto* row = new QHBoxLayout;
+    column.addLayout(row);
+    first_ = add_button(*row, QStringLiteral("first_page"), QStringLiteral("首页"));
+    previous_ = add_button(*row, QStringLiteral("previous_page"), QStringLiteral("上一页"));
+    page_number_ = new QSpinBox(this);
+    page_number_->setObjectName(QStringLiteral("page_number"));
+    page_number_->setPrefix(QStringLiteral("第 "));
+    page_number_->setKeyboardTracking(false);
+    page_number_->installEventFilter(this);
+    row->addWidget(page_number_);
+    next_ = add_button(*row, QStringLiteral("next_page"), QStringLiteral("下一页"));
+    last_ = add_button(*row, QStringLiteral("last_page"), QStringLiteral("末页"));
+    row->addStretch(1);
+    fit_ = add_button(*row, QStringLiteral("fit_page"), QStringLiteral("适合窗口"));
+    fit_->setCheckable(true);
+    fit_->setChecked(true);
+
+    connect(first_, &QPushButton::clicked, this, [this] { go_to_page(0); });
+    connect(previous_, &QPushButton::clicked, this, [this] { go_to_page(current_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { go_to_page(current_ + 1); });
+    connect(last_, &QPushButton::clicked, this, [this] { go_to_page(page_count() - 1); });
+    connect(page_number_, &QSpinBox::valueChanged, this, [this](int number) { go_to_page(number - 1); });
+    connect(fit_, &QPushButton::toggled, this, [this](bool fit) { view_->set_fit(fit); });
+}
+
+void ExhibitPreview::show_exhibit(const exhibit::Exhibit& exhibit) {
+    page_texts_ = texts_of_pages(exhibit.lines());
+    page_sources_ = sources_of_pages(exhibit, page_texts_.size());
+    current_ = 0;
+    const exhibit::ExhibitSettings& settings = exhibit.settings();
+    view_->set_pages(nullptr);
+    try {
+        images_ = std::make_unique<pdf::PageImages>(exhibit.lines(), settings.software_name,
+                                                     settings.software_version);
+        view_->set_pages(images_.get());
+    } catch (const std::exception& failure) {
+        images_.reset();
+        view_->show_message(QString::fromStdString(failure.what()));
+    }
+    update_navigation();
+}
+
+void ExhibitPreview::go_to_page(int index) {
+    if (page_count() == 0) return;
+    current_ = std::clamp(index, 0, page_count() - 1);
+    view_->show_page(static_cast<std::size_t>(current_));
+    update_navigation();
+}
+
+void ExhibitPreview::update_navigation() {
+    const int count = page_count();
+    first_->setEnabled(current_ > 0);
+    previous_->setEnabled(current_ > 0);
+    next_->setEnabled(current_ + 1 < count);
+    last_->setEnabled(current_ + 1 < count);
+    const QSignalBlocker quiet(page_number_);
+    page_number_->setEnabled(count > 0);
+    page_number_->setRange(std::min(1, count), std::max(1, count));
+    page_number_->setSuffix(QStringLiteral(" / %1 页").arg(count));
+    page_number_->setValue(current_ + 1);
+    sources_->clear();
+    if (count > 0) sources_->addItems(page_sources_[static_cast<std::size_t>(current_)]);
+}
+
+// Enter in the page number goes to that page; it must not reach the dialog, where it would
+// start a new run.
+bool ExhibitPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_number_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            page_number_->interpretText();
+            go_to_page(page_number_->value() - 1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace velloran::gui

@@ -1,0 +1,116 @@
+#include "exhibit_summary.hpp"
+
+#include <QClipboard>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "exhibit/exhibit.hpp"
+#include "selection_texts.hpp"
+#include "summary_texts.hpp"
+
+namespace velloran::gui {
+namespace {
+
+QLabel* value_label(QWidget& parent, const QString& name) {
+    auto* label = new QLabel(&parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setWordWrap(true);
+    return label;
+}
+
+QGroupBox* group(QWidget& parent, const QString& title) {
+    auto* box = new QGroupBox(title, &parent);
+    parent.layout()->addWidget(box);
+    return box;
+}
+
+}  // namespace
+
+ExhibitSummary::ExhibitSummary(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    create_result_rows();
+
+    // What the choice of files did: which languages the program's lines are in.
+    QGroupBox* selection = group(*this, QStringLiteral("选择结果"));
+    selection_ = value_label(*selection, QStringLiteral("exhibit_selection"));
+    (new QVBoxLayout(selection))->addWidget(selection_);
+
+    QGroupBox* warnings = group(*this, QStringLiteral("警告"));
+    warnings_ = new QListWidget(warnings);
+    warnings_->setObjectName(QStringLiteral("exhibit_warnings"));
+    warnings_->setMaximumHeight(warnings_->fontMetrics().height() * 5);
+    (new QVBoxLayout(warnings))->addWidget(warnings_);
+}
+
+void ExhibitSummary::create_result_rows() {
+    QGroupBox* box = group(*this, QStringLiteral("登记材料"));
+    results_ = new QFormLayout(box);
+
+    program_size_label_ = value_label(*box, QStringLiteral("program_size"));
+    copy_ = new QPushButton(QStringLiteral("复制"), box);
+    copy_->setObjectName(QStringLiteral("copy_program_size"));
+    copy_->setAutoDefault(false);
+    copy_->setToolTip(QStringLiteral("复制源程序量的行数，填入申请表"));
+    connect(copy_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(program_size_); });
+    auto* size_row = new QHBoxLayout;
+    size_row->addWidget(program_size_label_, 1);
+    size_row->addWidget(copy_);
+    results_->addRow(QStringLiteral("源程序量："), size_row);
+
+    printed_ = value_label(*box, QStringLiteral("printed_lines"));
+    results_->addRow(QStringLiteral("打印行："), printed_);
+    pages_ = value_label(*box, QStringLiteral("exhibit_pages"));
+    results_->addRow(QStringLiteral("材料页："), pages_);
+    first_file_ = value_label(*box, QStringLiteral("first_file"));
+    results_->addRow(QStringLiteral("首个文件："), first_file_);
+    last_file_ = value_label(*box, QStringLiteral("last_file"));
+    results_->addRow(QStringLiteral("末个文件："), last_file_);
+    written_ = value_label(*box, QStringLiteral("written_files"));
+    results_->addRow(QStringLiteral("已保存："), written_);
+}
+
+void ExhibitSummary::show_exhibit(const exhibit::Exhibit& exhibit) {
+    fill_results(exhibit);
+    fill_selection(exhibit);
+    fill_warnings(exhibit);
+}
+
+void ExhibitSummary::fill_results(const exhibit::Exhibit& exhibit) {
+    program_size_ = QString::number(program_size_for_form(exhibit));
+    program_size_label_->setText(program_size_ + QStringLiteral(" 行"));
+    printed_->setText(printed_lines_text(exhibit.lines()));
+    pages_->setText(exhibit_pages_text(exhibit.lines()));
+    first_file_->setText(first_file_text(exhibit));
+    last_file_->setText(last_file_text(exhibit));
+    written_->setText(written_files_text(exhibit));
+}
+
+void ExhibitSummary::fill_selection(const exhibit::Exhibit& exhibit) {
+    QStringList parts{QStringLiteral("读取 %1 个文件").arg(exhibit.files().size()),
+                      line_counts_text(exhibit)};
+    for (const QString& part : {excluded_text(exhibit), copies_text(exhibit), decoded_text(exhibit)}) {
+        if (!part.isEmpty()) parts << part;
+    }
+    selection_->setText(parts.join(u'\n'));
+}
+
+void ExhibitSummary::fill_warnings(const exhibit::Exhibit& exhibit) {
+    warnings_->clear();
+    for (const std::string& warning : exhibit.warnings()) {
+        warnings_->addItem(QString::fromStdString(warning));
+    }
+    if (exhibit.warnings().empty()) warnings_->addItem(QStringLiteral("无"));
+}
+
+}  // namespace velloran::gui

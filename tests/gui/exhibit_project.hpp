@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+#include "exhibit/page_cut.hpp"
+#include "recording_exhibit_dialog.hpp"
+#include "support/temp_dir.hpp"
+
+namespace velloran::testing {
+
+// A C program in `dir`: main.c, then `files` more files of `lines` lines each, Chinese in
+// every line; no two files alike, since a copy would go in once.
+void write_program(const TempDir& dir, int files, int lines);
+
+// Page `page` (from 0) of `lines` as the preview gives its text.
+QString page_of(const exhibit::ExhibitLines& lines, std::size_t page);
+
+// The exhibit dialog over `dir`, shown, with the name and version filled in.
+struct DialogOver {
+    explicit DialogOver(const TempDir& dir);
+    // Neither the .docx nor the PDF: the run shows its summary and pages alone.
+    void write_nothing() const;
+
+    RecordingExhibitDialog dialog;
+};
+
+}  // namespace velloran::testing
