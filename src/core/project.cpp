@@ -134,13 +134,7 @@ bool Project::leaves_out_by_content(const FileInfo& file) {
     if (!opened) return false;  // the reading proper reports it
     auto text = read_to_end(opened.value().fd.get(), opened.value().size);
     if (!text) return false;
-    using Kind = selection::ExclusionRule::Kind;
-    std::optional<Kind> rule;
-    if (selection::generated_mark(text.value())) {
-        rule = Kind::generated;
-    } else if (selection::is_minified_text(text.value())) {
-        rule = Kind::minified_content;
-    }
+    const auto rule = selection::machine_made_rule(text.value());
     if (rule) tally_.record({.kind = *rule}, file.file_path(), false);
     return rule.has_value();
 }

@@ -1,7 +1,6 @@
 #include "exhibit/exhibit.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <limits>
@@ -14,16 +13,16 @@
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/page_map.hpp"
-#include "exhibit/read_ahead.hpp"
 #include "exhibit/pdf_writer.hpp"
+#include "exhibit/read_ahead.hpp"
 #include "processors/source_read_error.hpp"
+#include "project_processor.hpp"
 #include "selection/comment_lines.hpp"
+#include "selection/language_table.hpp"
 #include "selection/machine_made_text.hpp"
 #include "selection/sensitive_data.hpp"
 #include "selection/third_party_notice.hpp"
-#include "selection/language_table.hpp"
 #include "text/text_lines.hpp"
-#include "project_processor.hpp"
 
 namespace velloran::exhibit {
 namespace {
@@ -32,8 +31,8 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 using selection::LineKind;
 
-// A file the language table does not know, named by the configuration's "filters" say, has
-// no comments: its lines are blank or code.
+// The walk collects only files the language table knows; should another one come, its lines
+// are blank or code.
 constexpr selection::Language no_comments{.name = {}};
 
 // The file's language: by its whole name or extension, or by its stem as the walk collects
@@ -104,14 +103,16 @@ void Exhibit::run() {
 
 void Exhibit::order_files() {
     // The project's configuration file is this program's, not the applicant's.
-    const std::string config = normal_form(path_join(info_.project_root(), ProjectInfo::config_file_name));
+    const std::string config =
+        normal_form(path_join(info_.project_root(), ProjectInfo::config_file_name));
     std::erase_if(files_, [&](const FileInfo& file) {
         return file.file_name() == ProjectInfo::config_file_name &&
                normal_form(file.file_path()) == config;
     });
     sort_in_exhibit_order(files_, info_.source_root());
     if (!settings_.first_file.empty()) {
-        const std::string wanted = normal_form(path_join(info_.project_root(), settings_.first_file));
+        const std::string wanted =
+            normal_form(path_join(info_.project_root(), settings_.first_file));
         const auto found = std::ranges::find_if(files_, [&](const FileInfo& file) {
             return normal_form(file.file_path()) == wanted;
         });
@@ -134,8 +135,9 @@ void Exhibit::order_files() {
 
 void Exhibit::read_program() {
     ExhibitProgress progress{.files = files_.size(), .current_file = {}};
-    ReadAhead reading([this](std::size_t i) -> const std::string& { return files_[i].file_path(); },
-                      files_.size());
+    ReadAhead reading(
+        [this](std::size_t i) -> const std::string& { return files_[i].file_path(); },
+        files_.size());
     for (std::size_t i = 0; i < files_.size(); ++i) {
         progress.current_file = files_[i].file_path();
         report_progress(progress);
@@ -180,13 +182,7 @@ text::DecodedSource Exhibit::decode(FileInfo& file, std::string_view bytes) cons
 // Generated and minified files are told by their text, so they are left out once read.
 bool Exhibit::leaves_out_by_content(const FileInfo& file, std::string_view text) {
     if (!settings_.selection.smart_select) return false;
-    using Kind = selection::ExclusionRule::Kind;
-    std::optional<Kind> rule;
-    if (selection::generated_mark(text)) {
-        rule = Kind::generated;
-    } else if (selection::is_minified_text(text)) {
-        rule = Kind::minified_content;
-    }
+    const auto rule = selection::machine_made_rule(text);
     if (rule) tally_.record({.kind = *rule}, file.file_path(), false);
     return rule.has_value();
 }

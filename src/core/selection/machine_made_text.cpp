@@ -118,4 +118,10 @@ std::optional<std::string_view> generated_mark(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<ExclusionRule::Kind> machine_made_rule(std::string_view text) {
+    if (generated_mark(text)) return ExclusionRule::Kind::generated;
+    if (is_minified_text(text)) return ExclusionRule::Kind::minified_content;
+    return std::nullopt;
+}
+
 }  // namespace velloran::selection
