@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "selection/ascii_case.hpp"
+
 namespace velloran::selection {
 namespace {
 
@@ -11,11 +13,9 @@ std::size_t code_points(std::string_view line) {
         line, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool contains(std::string_view line, std::string_view needle, bool ignore_case) {
     if (!ignore_case) return line.find(needle) != std::string_view::npos;
-    return !std::ranges::search(line, needle, {}, lower).empty();
+    return find_ignoring_case(line, needle) != std::string_view::npos;
 }
 
 bool is_word_character(char c) {
@@ -26,9 +26,8 @@ bool is_word_character(char c) {
 // `needle` as a whole word, ignoring case.
 bool contains_word(std::string_view line, std::string_view needle) {
     for (std::size_t from = 0; from < line.size();) {
-        const auto found = std::ranges::search(line.substr(from), needle, {}, lower);
-        if (found.empty()) return false;
-        const auto begin = static_cast<std::size_t>(found.begin() - line.begin());
+        const std::size_t begin = find_ignoring_case(line, needle, from);
+        if (begin == std::string_view::npos) return false;
         const std::size_t end = begin + needle.size();
         const bool alone = (begin == 0 || !is_word_character(line[begin - 1])) &&
                            (end == line.size() || !is_word_character(line[end]));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "selection/ascii_case.hpp"
+
 namespace velloran::selection {
 namespace {
 
@@ -15,10 +17,8 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(begin, end - begin + 1);
 }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool contains_ignoring_case(std::string_view line, std::string_view needle) {
-    return !std::ranges::search(line, needle, {}, lower).empty();
+    return find_ignoring_case(line, needle) != std::string_view::npos;
 }
 
 // Markers that open a comment line, longest first where one begins another.
@@ -85,9 +85,10 @@ std::string without_comment_markers(std::string_view line) {
 
 bool is_copyright_with_year(std::string_view line) {
     constexpr std::string_view word = "copyright ";
-    const auto found = std::ranges::search(line, word, {}, lower);
-    return !found.empty() && found.end() != line.end() && *found.end() >= '0' &&
-           *found.end() <= '9';
+    const std::size_t found = find_ignoring_case(line, word);
+    if (found == std::string_view::npos) return false;
+    const std::size_t after = found + word.size();
+    return after < line.size() && line[after] >= '0' && line[after] <= '9';
 }
 
 bool carries_notice(std::string_view line) {
