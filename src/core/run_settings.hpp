@@ -47,6 +47,10 @@ struct RunSettings {
     exhibit::PdfWriter write_pdf{};
     // Which files and lines go in beyond "ignore" and "filters"; all rules off unless asked.
     selection::SelectionSettings selection{};
+    // How many threads read and filter the files: 1 does it all on the calling thread; 0
+    // picks from the machine's cores. The results are the same either way, and no file
+    // is opened that reading one file after the other would not open.
+    unsigned reading_threads = 0;
 };
 
 }  // namespace velloran
