@@ -29,6 +29,7 @@ public:
     const std::string& source_encoding() const noexcept { return source_encoding_; }
 
     void extracted_line() noexcept { ++extracted_lines_; }
+    void extracted_lines(std::uint64_t count) noexcept { extracted_lines_ += count; }
     void found_blank_line() noexcept { ++blank_lines_; }
     void found_comment_line() noexcept { ++comment_lines_; }
     // `end_marker` must outlive the block; the block filters pass string literals.

@@ -7,9 +7,8 @@
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
 #include "project_processor.hpp"
-#include "platform/regular_file.hpp"
 #include "run_summary.hpp"
-#include "selection/machine_made_text.hpp"
+#include "selection/machine_made_file.hpp"
 #include "selection/path_selector.hpp"
 #include "selection/tally_report.hpp"
 
@@ -19,6 +18,7 @@ Project::Project(const RunSettings& settings, std::ostream& console)
     : info_(settings, console),
       output_(settings.output),
       echo_(settings.echo),
+      reading_threads_(settings.reading_threads),
       console_(console),
       warnings_(info_.warnings()) {
     if (output_) {
@@ -41,15 +41,10 @@ void Project::run() {
                  << " lines from " << info_.project_root() << ".\n";
     }
     info_.lines_extracted = 0;
-    ProjectProcessor discovery(info_);
-    files_ = discovery.process();
-    std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
-    tally_ = discovery.selection_tally();
-    const FileProcessor registry;
-    for (FileInfo& file : files_) {
-        if (leaves_out_by_content(file)) continue;
-        extract_from(file, registry);
-        if (info_.has_extracted_enough_lines()) break;
+    if (reading_threads_ == 1) {
+        extract_on_this_thread();
+    } else {
+        extract_with_reading_threads(reading_threads_);
     }
     if (output_) write_outputs();
     if (echo_) print_summary();
@@ -58,6 +53,23 @@ void Project::run() {
                  << console_form(info_.lines_to_extract()) << " lines!\n";
     }
     console_.flush();
+}
+
+void Project::extract_on_this_thread() {
+    ProjectProcessor discovery(info_);
+    files_ = discovery.process();
+    take_findings(discovery);
+    const FileProcessor registry;
+    for (FileInfo& file : files_) {
+        if (leaves_out_by_content(file)) continue;
+        extract_from(file, registry);
+        if (info_.has_extracted_enough_lines()) break;
+    }
+}
+
+void Project::take_findings(const ProjectProcessor& discovery) {
+    std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
+    tally_ = discovery.selection_tally();
 }
 
 // A PDF is put in place only once the .docx is saved, so a failure on the way leaves every
@@ -130,11 +142,7 @@ void Project::print_summary() const {
 // file is read whole once to look, then read as usual when it stays in.
 bool Project::leaves_out_by_content(const FileInfo& file) {
     if (!info_.selection().smart_select) return false;
-    auto opened = open_regular_file(file.file_path().c_str(), OpenWait::never_wait);
-    if (!opened) return false;  // the reading proper reports it
-    auto text = read_to_end(opened.value().fd.get(), opened.value().size);
-    if (!text) return false;
-    const auto rule = selection::machine_made_rule(text.value());
+    const auto rule = selection::machine_made_rule_of_file(file.file_path());
     if (rule) tally_.record({.kind = *rule}, file.file_path(), false);
     return rule.has_value();
 }

@@ -12,6 +12,7 @@
 #include "exhibit/laid_out_lines.hpp"
 #include "exhibit/pdf_writer.hpp"
 #include "file_info.hpp"
+#include "selection/exclusion_rule.hpp"
 #include "selection/selection_tally.hpp"
 #include "project_info.hpp"
 #include "run_settings.hpp"
@@ -19,6 +20,8 @@
 namespace velloran {
 
 class FileProcessor;
+class ProjectProcessor;
+struct FileOutcome;
 
 // One extraction: reads the project's settings, discovers its source files, streams their
 // kept lines into the code document until the line limit is met, adds the page header when
@@ -49,6 +52,18 @@ public:
     const std::optional<std::string>& output_path() const noexcept { return output_path_; }
 
 private:
+    // A file left out by its text, to be tallied after what the walk left out.
+    struct LeftOutByText {
+        selection::ExclusionRule::Kind rule;
+        std::string path;
+    };
+
+    void extract_on_this_thread();
+    void extract_with_reading_threads(unsigned threads);
+    void take_outcome(FileOutcome& outcome, const FileProcessor& registry,
+                      std::vector<LeftOutByText>& left_out);
+    void export_kept_text(std::string_view text, std::uint64_t count);
+    void take_findings(const ProjectProcessor& discovery);
     bool leaves_out_by_content(const FileInfo& file);
     void print_selection() const;
     void extract_from(FileInfo& file, const FileProcessor& registry);
@@ -59,6 +74,7 @@ private:
     ProjectInfo info_;
     bool output_;
     bool echo_;
+    unsigned reading_threads_;
     std::ostream& console_;
     std::vector<FileInfo> files_;
     std::vector<std::string> warnings_;

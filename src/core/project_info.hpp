@@ -54,6 +54,8 @@ public:
     bool has_extracted_enough_lines() const noexcept {
         return lines_needed_ && lines_extracted >= *lines_needed_;
     }
+    // The count of lines that meets the limit; none for a limit never met.
+    std::optional<std::uint64_t> lines_needed() const noexcept { return lines_needed_; }
     // Throws when the project folder, or the folder that "source_root" names, is missing or
     // is no folder: a walk there would find nothing, and the run would report a shortfall
     // as if the project held no code.

@@ -32,7 +32,9 @@ std::vector<FileInfo> ProjectProcessor::process() {
     return std::exchange(files_, {});
 }
 
-void ProjectProcessor::find_files() {
+void ProjectProcessor::find_files() { find_files(nullptr); }
+
+void ProjectProcessor::find_files(const FilesFound& hand_over) {
     // Directories still to visit, the next one at the back.
     std::vector<std::string> pending{project_.source_root()};
     bool is_source_root = true;
@@ -80,6 +82,7 @@ void ProjectProcessor::find_files() {
         // The first subdirectory listed is visited first.
         std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(pending_before),
                      pending.end());
+        if (hand_over && !files_.empty()) hand_over(std::exchange(files_, {}));
     }
 }
 

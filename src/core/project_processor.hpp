@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
     std::vector<FileInfo> process();
     // The walk itself; appends to the collected files.
     void find_files();
+    // The walk, handing over the files of each folder as soon as its listing is done.
+    using FilesFound = std::function<void(std::vector<FileInfo>&&)>;
+    void find_files(const FilesFound& hand_over);
 
     // True when `path` begins with an ignore entry, as a plain, case-sensitive prefix:
     // /w/p/build also excludes /w/p/build2 and /w/p/builder.c, /w/p/build/ only what is

@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -56,6 +58,61 @@ std::optional<std::string> path_being_opened(pid_t pid) {
     return std::nullopt;
 }
 
+// The threads of a traced program, followed from stop to stop until the program ends.
+class TracedThreads {
+public:
+    struct Stop {
+        pid_t thread;
+        int signal;          // as the stop reports it
+        int signal_to_pass;  // for the program, or 0 for a stop of the tracing itself
+    };
+
+    explicit TracedThreads(pid_t program) : program_(program) { known_.insert(program); }
+
+    // The next stop of any thread; nothing once the program has ended.
+    std::optional<Stop> next_stop() {
+        for (;;) {
+            int status = 0;
+            const pid_t thread = ::waitpid(-1, &status, __WALL);
+            if (thread < 0) {
+                if (errno == EINTR) continue;
+                fail("waitpid");
+            }
+            if (!WIFSTOPPED(status)) {
+                if (thread != program_) continue;  // a thread ended
+                exit_status_ = status;
+                return std::nullopt;
+            }
+            const int signal = WSTOPSIG(status);
+            // A new thread's first stop is the tracing's own SIGSTOP.
+            const bool first_stop = known_.insert(thread).second;
+            const bool ours = signal == (SIGTRAP | 0x80) || (signal == SIGTRAP && status >> 16) ||
+                              (first_stop && signal == SIGSTOP);
+            return Stop{thread, signal, ours ? 0 : signal};
+        }
+    }
+
+    void resume(pid_t thread, int signal, int request) {
+        // A thread killed meanwhile is gone: nothing is left to resume.
+        if (::ptrace(static_cast<__ptrace_request>(request), thread, nullptr, signal) != 0 &&
+            errno != ESRCH) {
+            fail("ptrace(resume)");
+        }
+    }
+
+    void follow_to_end() {
+        for (const pid_t thread : known_) resume(thread, 0, PTRACE_CONT);
+        while (const auto stop = next_stop()) resume(stop->thread, stop->signal_to_pass, PTRACE_CONT);
+    }
+
+    int exit_status() const noexcept { return exit_status_; }
+
+private:
+    pid_t program_;
+    std::set<pid_t> known_;
+    int exit_status_ = 0;
+};
+
 }  // namespace
 
 int wait_for(pid_t pid) {
@@ -69,34 +126,35 @@ int wait_for(pid_t pid) {
 HoldOutcome hold_at_open(pid_t pid, const Fault& fault) {
     int status = wait_for(pid);
     if (!WIFSTOPPED(status)) return {.ended_with = status};
+    // Every thread the program starts is traced too: any of them may open the file.
     if (::ptrace(PTRACE_SETOPTIONS, pid, nullptr,
-                 PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL) != 0) {
+                 PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_TRACECLONE |
+                     PTRACE_O_EXITKILL) != 0) {
         fail("ptrace(PTRACE_SETOPTIONS)");
     }
-    int signal_to_pass = 0;
+    TracedThreads threads(pid);
+    threads.resume(pid, 0, PTRACE_SYSCALL);
     for (;;) {
-        if (::ptrace(PTRACE_SYSCALL, pid, nullptr, signal_to_pass) != 0) {
-            fail("ptrace(PTRACE_SYSCALL)");
-        }
-        signal_to_pass = 0;
-        status = wait_for(pid);
-        if (!WIFSTOPPED(status)) return {.ended_with = status};
-        const int signal = WSTOPSIG(status);
-        if (signal == (SIGTRAP | 0x80)) {
-            if (path_being_opened(pid) == fault.hold_at_open) break;
-        } else if (signal != SIGTRAP || (status >> 16) == 0) {
-            signal_to_pass = signal;  // a signal for the program, not a stop of ours
+        const auto stop = threads.next_stop();
+        if (!stop) return {.ended_with = threads.exit_status()};
+        if (stop->signal == (SIGTRAP | 0x80)) {
+            if (path_being_opened(stop->thread) == fault.hold_at_open) break;
+            threads.resume(stop->thread, 0, PTRACE_SYSCALL);
+        } else {
+            threads.resume(stop->thread, stop->signal_to_pass, PTRACE_SYSCALL);
         }
     }
     try {
         if (fault.while_held) fault.while_held();
     } catch (...) {
         ::kill(pid, SIGKILL);
-        wait_for(pid);
+        threads.follow_to_end();
         throw;
     }
-    if (::ptrace(PTRACE_DETACH, pid, nullptr, nullptr) != 0) fail("ptrace(PTRACE_DETACH)");
-    return {.was_held = true};
+    // Threads cannot be let go while they run, so the rest of the run is followed, without
+    // stopping at its system calls, to its end.
+    threads.follow_to_end();
+    return {.was_held = true, .ended_with = threads.exit_status()};
 }
 
 }  // namespace velloran::testing

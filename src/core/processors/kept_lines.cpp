@@ -25,6 +25,16 @@ std::optional<std::string_view> KeptLines::next() {
     return std::nullopt;
 }
 
+std::uint64_t KeptLines::open() {
+    if (!reader_) return 0;
+    try {
+        return reader_->open();
+    } catch (...) {
+        reader_.reset();
+        throw;
+    }
+}
+
 std::optional<std::string_view> KeptLines::next_line() {
     auto line = reader_->next_line();
     if (file_->source_encoding() != reader_->source_encoding()) {

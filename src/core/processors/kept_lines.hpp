@@ -30,6 +30,10 @@ public:
     // The next kept line, or nothing once the file is exhausted. Failures to open, read or
     // decode the file propagate; the file is closed first and no further line follows.
     std::optional<std::string_view> next();
+    // Opens the file before its first line is asked for. Its size as it was opened, which
+    // bounds the count of its lines; zero for the empty sequence, which opens nothing.
+    // Failures to open propagate, as from next().
+    std::uint64_t open();
     void close() noexcept { reader_.reset(); }
 
     iterator begin();

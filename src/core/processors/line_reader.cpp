@@ -111,15 +111,21 @@ void LineReader::check_utf8(std::string_view line) const {
     }
 }
 
-void LineReader::open() {
+std::uint64_t LineReader::open() {
+    if (state_ != State::not_opened) return size_at_open_;
     // Without waiting, so that a named pipe put where a source file was cannot stall the
     // run; such a file is refused.
     auto opened = open_regular_file(path_.c_str(), OpenWait::never_wait);
-    if (!opened) throw SourceReadError::cannot_open(path_, opened.fault().reason());
+    if (!opened) {
+        state_ = State::finished;
+        throw SourceReadError::cannot_open(path_, opened.fault().reason());
+    }
     fd_ = std::move(opened.value().fd);
+    size_at_open_ = opened.value().size;
     capacity_ = 2 * block_size_;
     buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
     state_ = State::reading;
+    return size_at_open_;
 }
 
 // At the first line that holds a byte beyond ASCII. The lines served before it stand: plain

@@ -45,11 +45,15 @@ public:
     // before the first line.
     const std::string& source_encoding() const noexcept { return source_encoding_; }
 
+    // Opens the file now rather than at the first request, and gives its size as fstat
+    // saw it. A file of that size holds at most as many lines. Throws SourceReadError
+    // when it cannot be opened; does nothing once the file was opened.
+    std::uint64_t open();
+
     void close() noexcept;
     bool is_open() const noexcept { return fd_.is_open(); }
 
 private:
-    void open();
     void judge_encoding();
     std::string read_whole_file_again();
     void serve_text(std::string_view text);
@@ -67,6 +71,7 @@ private:
     std::string source_encoding_;
     State state_ = State::not_opened;
     UniqueFd fd_;
+    std::uint64_t size_at_open_ = 0;
     bool at_end_of_file_ = false;
 
     std::unique_ptr<char[]> buffer_;

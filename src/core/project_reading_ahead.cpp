@@ -1,0 +1,110 @@
+// The run with threads: one walks the tree, others read and filter the files it finds, and
+// the run takes their outcomes in discovery order, as if it had read each file itself.
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <thread>
+#include <utility>
+
+#include "processors/file_processor.hpp"
+#include "project.hpp"
+#include "project_processor.hpp"
+#include "reading/reading_pool.hpp"
+
+namespace velloran {
+namespace {
+
+// The walk and the run's own thread take little of a core; reading takes the rest.
+unsigned reading_threads_for(unsigned asked) {
+    if (asked != 0) return asked;
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+}
+
+// How many lines the run takes from the file it has reached: at least its first one, since
+// the limit is checked after each line.
+std::uint64_t lines_still_wanted(const ProjectInfo& info) {
+    const auto needed = info.lines_needed();
+    if (!needed) return std::numeric_limits<std::uint64_t>::max();
+    return *needed > info.lines_extracted ? *needed - info.lines_extracted : 1;
+}
+
+}  // namespace
+
+void Project::extract_with_reading_threads(unsigned threads) {
+    const FileProcessor registry;
+    ReadingPool pool({.registry = registry,
+                      .decoding = info_.text_decoding(),
+                      .judge_by_text = info_.selection().smart_select},
+                     info_.lines_needed(), reading_threads_for(threads));
+    ProjectProcessor discovery(info_);
+    std::exception_ptr walk_failure;
+    std::jthread walker([&] {
+        try {
+            discovery.find_files([&pool](std::vector<FileInfo>&& found) {
+                pool.add_files(std::move(found));
+            });
+        } catch (...) {
+            walk_failure = std::current_exception();
+        }
+        pool.close_input();
+    });
+
+    std::vector<LeftOutByText> left_out;
+    std::exception_ptr read_failure;
+    try {
+        while (auto outcome = pool.take_next(info_.lines_extracted)) {
+            take_outcome(*outcome, registry, left_out);
+            if (info_.has_extracted_enough_lines()) break;
+        }
+    } catch (...) {
+        read_failure = std::current_exception();
+    }
+    pool.stop();
+    walker.join();
+    // The walk comes first: had it failed, no file would have been read.
+    if (walk_failure) std::rethrow_exception(walk_failure);
+
+    std::ranges::move(pool.take_rest(), std::back_inserter(files_));
+    take_findings(discovery);
+    for (LeftOutByText& file : left_out) {
+        tally_.record({.kind = file.rule}, std::move(file.path), false);
+    }
+    if (read_failure) std::rethrow_exception(read_failure);
+}
+
+// A file read ahead whole gives all its lines when the run wants more than it kept.
+// Otherwise the limit falls within it, and the run reads it again, stopping there, so that
+// its counts cover only the lines before the limit as they always do.
+void Project::take_outcome(FileOutcome& outcome, const FileProcessor& registry,
+                           std::vector<LeftOutByText>& left_out) {
+    FileInfo& file = files_.emplace_back(std::move(outcome.file));
+    if (outcome.left_out) {
+        left_out.push_back({*outcome.left_out, file.file_path()});
+        return;
+    }
+    if (outcome.read_in_turn || outcome.kept_lines >= lines_still_wanted(info_)) {
+        file = FileInfo(file.file_path(), file.file_name(), file.file_extension());
+        extract_from(file, registry);
+        return;
+    }
+    export_kept_text(outcome.kept_text, outcome.kept_lines);
+    file.extracted_lines(outcome.kept_lines);
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
+    info_.lines_skipped_blank += file.blank_lines();
+    info_.lines_skipped_comments += file.comment_lines();
+}
+
+void Project::export_kept_text(std::string_view text, std::uint64_t count) {
+    if (!output_file_ && !pdf_lines_) {
+        info_.lines_extracted += count;
+        return;
+    }
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        export_line(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+}
+
+}  // namespace velloran

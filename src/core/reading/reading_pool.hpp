@@ -1,0 +1,92 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "file_info.hpp"
+#include "reading/file_outcome.hpp"
+#include "reading/read_file_ahead.hpp"
+
+namespace velloran {
+
+// Threads that read and filter files ahead of the run, which takes their outcomes one file
+// after the other, in the order the files were handed in.
+//
+// A thread opens a file only when the run is sure to open it too: the run is at that file
+// already, or the lines it still wants exceed what the files before it can keep (the size of
+// each file still being read, the exact count of each one read). So a run that stops at its
+// line limit has opened no file after the one where the limit was met, whatever was read
+// ahead. Past a failed file the run stops as well, so nothing after it is begun either.
+//
+// What is read ahead is bounded: at most max_files_ahead files and about max_bytes_ahead
+// bytes of kept text wait for the run.
+class ReadingPool {
+public:
+    static constexpr std::size_t max_files_ahead = 256;
+    static constexpr std::uint64_t max_bytes_ahead = 16 << 20;
+
+    // `lines_needed`: the line count at which the run stops; none when it reads everything.
+    ReadingPool(const AheadReading& reading, std::optional<std::uint64_t> lines_needed,
+                unsigned threads);
+    ~ReadingPool();
+    ReadingPool(const ReadingPool&) = delete;
+    ReadingPool& operator=(const ReadingPool&) = delete;
+
+    // More files, in order after those already handed in.
+    void add_files(std::vector<FileInfo>&& files);
+    // No more files will come.
+    void close_input();
+
+    // The outcome of the next file, once it is read; nothing when every file handed in was
+    // taken and no more will come. `extracted` is the count of lines the run has taken so
+    // far: the run goes on to this file because it wants more.
+    std::optional<FileOutcome> take_next(std::uint64_t extracted);
+
+    // Stops reading ahead; waits for the threads to finish the files they are reading.
+    void stop();
+    // After stop() and close_input(): the files not taken, in order, as they were handed in.
+    std::vector<FileInfo> take_rest();
+
+private:
+    struct Slot {
+        FileOutcome outcome;
+        bool started = false;
+        bool done = false;
+        // How many lines the file can still give the run: its size while it is read, then
+        // its exact count; the most there is once it failed, since the run stops there.
+        std::optional<std::uint64_t> line_bound{};
+    };
+
+    void read_files();
+    void finish(Slot& slot);
+    bool may_start_next() const;
+    bool nothing_left_to_start() const;
+    std::uint64_t lines_before(std::size_t index, bool& all_known) const;
+
+    const AheadReading reading_;
+    const std::optional<std::uint64_t> lines_needed_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable work_ready_;
+    std::condition_variable outcome_ready_;
+    // From the file the run takes next; a deque keeps a slot in place while a thread reads
+    // into it and others are added or taken.
+    std::deque<Slot> slots_;
+    std::size_t next_to_start_ = 0;  // index in slots_
+    // The lines the run has taken before slots_.front(), or a bound of them while the run is
+    // still taking the file before it.
+    std::uint64_t lines_taken_ = 0;
+    bool run_is_at_front_ = false;
+    std::uint64_t bytes_ahead_ = 0;
+    bool input_closed_ = false;
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;
+};
+
+}  // namespace velloran
