@@ -60,7 +60,7 @@ private:
 
     void extract_on_this_thread();
     void extract_with_reading_threads(unsigned threads);
-    void take_outcome(FileOutcome& outcome, const FileProcessor& registry,
+    bool take_outcome(FileOutcome& outcome, const FileProcessor& registry,
                       std::vector<LeftOutByText>& left_out);
     void export_kept_text(std::string_view text, std::uint64_t count);
     void take_findings(const ProjectProcessor& discovery);

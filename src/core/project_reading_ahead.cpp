@@ -1,6 +1,7 @@
 // The run with threads: one walks the tree, others read and filter the files it finds, and
 // the run takes their outcomes in discovery order, as if it had read each file itself.
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <limits>
 #include <thread>
@@ -28,9 +29,14 @@ std::uint64_t lines_still_wanted(const ProjectInfo& info) {
     return *needed > info.lines_extracted ? *needed - info.lines_extracted : 1;
 }
 
+FileInfo unread(const FileInfo& file) {
+    return {file.file_path(), file.file_name(), file.file_extension()};
+}
+
 }  // namespace
 
 void Project::extract_with_reading_threads(unsigned threads) {
+    files_.clear();
     const FileProcessor registry;
     ReadingPool pool({.registry = registry,
                       .decoding = info_.text_decoding(),
@@ -51,10 +57,17 @@ void Project::extract_with_reading_threads(unsigned threads) {
 
     std::vector<LeftOutByText> left_out;
     std::exception_ptr read_failure;
+    std::deque<FileOutcome> ready;
+    std::size_t taken = 0;
     try {
-        while (auto outcome = pool.take_next(info_.lines_extracted)) {
-            take_outcome(*outcome, registry, left_out);
-            if (info_.has_extracted_enough_lines()) break;
+        bool goes_on = true;
+        while (goes_on) {
+            ready = pool.take_ready(info_.lines_extracted);
+            taken = 0;
+            if (ready.empty()) break;
+            while (goes_on && taken < ready.size()) {
+                goes_on = take_outcome(ready[taken++], registry, left_out);
+            }
         }
     } catch (...) {
         read_failure = std::current_exception();
@@ -64,6 +77,8 @@ void Project::extract_with_reading_threads(unsigned threads) {
     // The walk comes first: had it failed, no file would have been read.
     if (walk_failure) std::rethrow_exception(walk_failure);
 
+    // The files read ahead that the run never reached.
+    for (std::size_t i = taken; i < ready.size(); ++i) files_.push_back(unread(ready[i].file));
     std::ranges::move(pool.take_rest(), std::back_inserter(files_));
     take_findings(discovery);
     for (LeftOutByText& file : left_out) {
@@ -72,26 +87,28 @@ void Project::extract_with_reading_threads(unsigned threads) {
     if (read_failure) std::rethrow_exception(read_failure);
 }
 
-// A file read ahead whole gives all its lines when the run wants more than it kept.
-// Otherwise the limit falls within it, and the run reads it again, stopping there, so that
-// its counts cover only the lines before the limit as they always do.
-void Project::take_outcome(FileOutcome& outcome, const FileProcessor& registry,
+// Whether the run goes on to the next file. A file read ahead whole gives all its lines
+// when the run wants more than it kept. Otherwise the limit falls within it, and the run
+// reads it again, stopping there, so that its counts cover only the lines before the limit,
+// as they always do.
+bool Project::take_outcome(FileOutcome& outcome, const FileProcessor& registry,
                            std::vector<LeftOutByText>& left_out) {
     FileInfo& file = files_.emplace_back(std::move(outcome.file));
     if (outcome.left_out) {
         left_out.push_back({*outcome.left_out, file.file_path()});
-        return;
+        return true;
     }
     if (outcome.read_in_turn || outcome.kept_lines >= lines_still_wanted(info_)) {
-        file = FileInfo(file.file_path(), file.file_name(), file.file_extension());
+        file = unread(file);
         extract_from(file, registry);
-        return;
+        return !info_.has_extracted_enough_lines();
     }
     export_kept_text(outcome.kept_text, outcome.kept_lines);
     file.extracted_lines(outcome.kept_lines);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
     info_.lines_skipped_blank += file.blank_lines();
     info_.lines_skipped_comments += file.comment_lines();
+    return !info_.has_extracted_enough_lines();
 }
 
 void Project::export_kept_text(std::string_view text, std::uint64_t count) {

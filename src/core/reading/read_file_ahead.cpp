@@ -8,14 +8,14 @@ namespace velloran {
 void read_file_ahead(const AheadReading& reading, FileOutcome& outcome,
                      const std::function<void(std::uint64_t)>& opened) {
     FileInfo& file = outcome.file;
-    if (reading.judge_by_text) {
-        outcome.left_out = selection::machine_made_rule_of_file(file.file_path());
-        if (outcome.left_out) {
-            opened(0);
-            return;
-        }
-    }
     try {
+        if (reading.judge_by_text) {
+            outcome.left_out = selection::machine_made_rule_of_file(file.file_path());
+            if (outcome.left_out) {
+                opened(0);
+                return;
+            }
+        }
         KeptLines lines =
             reading.registry.process(file, LineReader::default_block_size, reading.decoding);
         const std::uint64_t size = lines.open();

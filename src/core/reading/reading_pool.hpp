@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <iterator>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -30,6 +31,9 @@ class ReadingPool {
 public:
     static constexpr std::size_t max_files_ahead = 256;
     static constexpr std::uint64_t max_bytes_ahead = 16 << 20;
+    // A run waiting for files read ahead is woken once this many are ready in order, or no
+    // more will be soon; waking it for each one costs more than taking the file.
+    static constexpr std::size_t files_per_wake = 32;
 
     // `lines_needed`: the line count at which the run stops; none when it reads everything.
     ReadingPool(const AheadReading& reading, std::optional<std::uint64_t> lines_needed,
@@ -43,10 +47,11 @@ public:
     // No more files will come.
     void close_input();
 
-    // The outcome of the next file, once it is read; nothing when every file handed in was
-    // taken and no more will come. `extracted` is the count of lines the run has taken so
-    // far: the run goes on to this file because it wants more.
-    std::optional<FileOutcome> take_next(std::uint64_t extracted);
+    // The outcomes of the next files, in order, at least one, once they are read; none when
+    // every file handed in was taken and no more will come. `extracted` is the count of
+    // lines the run has taken so far: the run goes on to the next file because it wants
+    // more. Outcomes the run then does not use stand for files it never reached.
+    std::deque<FileOutcome> take_ready(std::uint64_t extracted);
 
     // Stops reading ahead; waits for the threads to finish the files they are reading.
     void stop();
@@ -56,18 +61,21 @@ public:
 private:
     struct Slot {
         FileOutcome outcome;
-        bool started = false;
         bool done = false;
-        // How many lines the file can still give the run: its size while it is read, then
-        // its exact count; the most there is once it failed, since the run stops there.
+        // How many lines the file can give the run: its size while it is read, then its
+        // exact count; none before it is open, and none once it failed, since the run
+        // stops there.
         std::optional<std::uint64_t> line_bound{};
+        bool failed = false;
     };
 
     void read_files();
+    void opened(Slot& slot, std::uint64_t size);
     void finish(Slot& slot);
+    Slot& start_next();
     bool may_start_next() const;
     bool nothing_left_to_start() const;
-    std::uint64_t lines_before(std::size_t index, bool& all_known) const;
+    bool run_may_go_on() const;
 
     const AheadReading reading_;
     const std::optional<std::uint64_t> lines_needed_;
@@ -75,14 +83,24 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable work_ready_;
     std::condition_variable outcome_ready_;
-    // From the file the run takes next; a deque keeps a slot in place while a thread reads
-    // into it and others are added or taken.
-    std::deque<Slot> slots_;
-    std::size_t next_to_start_ = 0;  // index in slots_
-    // The lines the run has taken before slots_.front(), or a bound of them while the run is
-    // still taking the file before it.
+    // The files begun, from the one the run takes next; a deque keeps a slot in place while
+    // a thread reads into it and others are added or taken.
+    std::deque<Slot> begun_;
+    // The files after them, not yet begun.
+    std::deque<FileInfo> waiting_;
+    // The lines the run has taken before the first file not taken, or a bound of them
+    // while it is still taking the file before.
     std::uint64_t lines_taken_ = 0;
+    // Over the files begun: the sum of their known bounds, how many are not open yet, and
+    // how many failed. With them a thread tells in constant time whether it may begin the
+    // next file.
+    std::uint64_t lines_ahead_ = 0;
+    std::size_t unopened_ahead_ = 0;
+    std::size_t failed_ahead_ = 0;
     bool run_is_at_front_ = false;
+    // How many files from the front of begun_ are read, and how many are being read.
+    std::size_t ready_ = 0;
+    std::size_t being_read_ = 0;
     std::uint64_t bytes_ahead_ = 0;
     bool input_closed_ = false;
     bool stopping_ = false;
