@@ -65,9 +65,7 @@ const TreeShape tree_shapes[] = {
     {.name = "undecodable_late_without_decoding",
      .write = testing::write_undecodable_late,
      .full_run_error = "\" is not valid UTF-8 text"},
-    {.name = "vanished_file",
-     .write = testing::write_vanished_file,
-     .full_run_error = "/m/gone.c"},
+    {.name = "vanished_file", .write = testing::write_vanished_file, .full_run_error = "/m/gone.c"},
     {.name = "unreadable_file",
      .write = testing::write_unreadable_file,
      .full_run_error = "/m/secret.py",
@@ -101,8 +99,9 @@ std::vector<double> limits_for(const RunRecord& full) {
     if (!contributors.empty()) {
         for (const std::size_t position : {contributors.size() / 2, contributors.size() - 1}) {
             const std::uint64_t lines = full.files[contributors[position]].extracted;
-            if (lines >= 2) limits.push_back(static_cast<double>(lines_before[position] + lines / 2));
-            limits.push_back(static_cast<double>(lines_before[position] + lines));
+            const double before = static_cast<double>(lines_before[position]);
+            if (lines >= 2) limits.push_back(before + static_cast<double>(lines / 2));
+            limits.push_back(before + static_cast<double>(lines));
         }
     }
     std::ranges::sort(limits);
@@ -161,9 +160,7 @@ protected:
 
 void PrintTo(const TreeShape& shape, std::ostream* out) { *out << shape.name; }
 
-std::string shape_name(const ::testing::TestParamInfo<TreeShape>& info) {
-    return info.param.name;
-}
+std::string shape_name(const ::testing::TestParamInfo<TreeShape>& info) { return info.param.name; }
 
 // Report, warnings, counts per file and document alike; the same first error, and no
 // document, when a file before the limit fails; no error from a file past the limit.
@@ -201,8 +198,8 @@ TEST_P(ParallelReading, OpensNoFileAfterTheOneWhereTheLimitIsMet) {
         if (alone.failed) continue;  // what a failed run may have opened is not promised
         const bool limit_met = static_cast<double>(alone.total_extracted()) >= limit;
         for (const unsigned threads : {1u, 4u}) {
-            SCOPED_TRACE(::testing::Message() << "limit " << limit << ", " << threads
-                                              << " reading threads");
+            SCOPED_TRACE(::testing::Message()
+                         << "limit " << limit << ", " << threads << " reading threads");
             testing::OpenWatch watch(tree_.path().string());
             EXPECT_FALSE(record(settings(limit, threads, false)).failed);
             const std::vector<std::string> opened = watch.opened_files();

@@ -64,10 +64,9 @@ std::vector<std::string> lines_of(std::string_view text) {
 }  // namespace
 
 std::uint64_t RunRecord::total_extracted() const {
-    return std::accumulate(files.begin(), files.end(), std::uint64_t{0},
-                           [](std::uint64_t sum, const FileShare& file) {
-                               return sum + file.extracted;
-                           });
+    return std::accumulate(
+        files.begin(), files.end(), std::uint64_t{0},
+        [](std::uint64_t sum, const FileShare& file) { return sum + file.extracted; });
 }
 
 std::optional<std::size_t> RunRecord::last_contributor() const {
@@ -102,9 +101,9 @@ RunRecord RunRecord::decode(std::string_view encoded) {
 }
 
 RunRecord record_run(const RunSettings& settings) {
-    std::filesystem::remove(settings.output_file);
     std::ostringstream console;
     Project project(settings, console);
+    if (project.output_path()) std::filesystem::remove(*project.output_path());
     RunRecord record;
     std::string ending = "completed";
     try {

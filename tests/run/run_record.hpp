@@ -35,8 +35,8 @@ struct RunRecord {
     static RunRecord decode(std::string_view encoded);
 };
 
-// Runs a fresh Project with `settings` (an output file given as an absolute path, which is
-// removed first) and records it.
+// Runs a fresh Project with `settings` and records it; a document already at its output
+// path is removed first, so that the record tells whether the run wrote one.
 RunRecord record_run(const RunSettings& settings);
 
 // Empty when the texts are equal; otherwise the first line where they part, with its number.
