@@ -185,8 +185,8 @@ TEST_P(ParallelReading, GivesTheResultsOfReadingOneFileAfterTheOther) {
     }
 }
 
-// Every file the run opens, seen by inotify, comes at or before the file where the limit is
-// met; with a limit beyond the project every file is opened.
+// Every file the run opens, seen by inotify, is a discovered source file at or before the
+// one where the limit is met; with a limit beyond the project every file is opened.
 TEST_P(ParallelReading, OpensNoFileAfterTheOneWhereTheLimitIsMet) {
     const RunRecord full = full_run();
     std::unordered_map<std::string, std::size_t> discovery_index;
@@ -212,7 +212,10 @@ TEST_P(ParallelReading, OpensNoFileAfterTheOneWhereTheLimitIsMet) {
             const std::size_t limit_file = alone.last_contributor().value();
             for (const std::string& path : opened) {
                 const auto found = discovery_index.find(path);
-                if (found == discovery_index.end()) continue;  // no source file
+                if (found == discovery_index.end()) {
+                    ADD_FAILURE() << path << " opened, which discovery does not list";
+                    continue;
+                }
                 EXPECT_LE(found->second, limit_file)
                     << path << " opened; the limit is met in " << full.files[limit_file].path;
             }
