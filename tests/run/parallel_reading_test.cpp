@@ -35,8 +35,9 @@ struct TreeShape {
     // Part of the message with which a run over the whole project fails; none when it
     // completes.
     const char* full_run_error = nullptr;
-    // What the console of a run over the whole project says among the rest.
-    std::vector<std::string> full_run_report_has{};
+    // What the record of the longest run that completes holds among the rest: the run over
+    // the whole project, or when that fails, the one whose limit is its last kept line.
+    std::vector<std::string> report_has{};
     // Runs take place as a user whom file permissions bind.
     bool unprivileged = false;
 };
@@ -61,7 +62,10 @@ const TreeShape tree_shapes[] = {
     {.name = "undecodable_late",
      .write = testing::write_undecodable_late,
      .detect_encoding = true,
-     .full_run_error = "/z/late/blob.c\" is not valid UTF-8 text"},
+     .full_run_error = "/z/late/blob.c\" is not valid UTF-8 text",
+     .report_has = {"/User.java: blank 0, comments 2, extracted 4, encoding 'GB18030'\n",
+                    "/latin.c: blank 0, comments 0, extracted 2, encoding 'ISO-8859-1'\n",
+                    "/z/late/blob.c : 20 lines\n"}},
     {.name = "undecodable_late_without_decoding",
      .write = testing::write_undecodable_late,
      .full_run_error = "\" is not valid UTF-8 text"},
@@ -73,13 +77,13 @@ const TreeShape tree_shapes[] = {
     {.name = "machine_made_files",
      .write = testing::write_machine_made_files,
      .smart_select = true,
-     .full_run_report_has = {"Left out by the selection:\n", "  minified content: 2 files",
+     .report_has = {"Left out by the selection:\n", "  minified content: 2 files",
                              "  generated: 2 files", "  minified by name: 1 file"}},
     {.name = "machine_made_files_decoded",
      .write = testing::write_machine_made_files,
      .smart_select = true,
      .detect_encoding = true,
-     .full_run_report_has = {"  minified content: 2 files", "  generated: 2 files"}},
+     .report_has = {"  minified content: 2 files", "  generated: 2 files"}},
 };
 
 // 1, 50, the whole project, and, for the middle and the last file that gives kept lines in
@@ -148,8 +152,13 @@ protected:
             EXPECT_FALSE(full.failed) << full.text.substr(0, 500);
             EXPECT_GT(full.total_extracted(), 0u);
         }
-        for (const std::string& part : shape.full_run_report_has) {
-            EXPECT_THAT(full.text, HasSubstr(part));
+        if (!shape.report_has.empty()) {
+            const RunRecord longest =
+                full.failed ? record(settings(static_cast<double>(full.total_extracted()), 1, false))
+                            : full;
+            for (const std::string& part : shape.report_has) {
+                EXPECT_NE(longest.text.find(part), std::string::npos) << part << " missing";
+            }
         }
         return full;
     }
