@@ -41,7 +41,7 @@ void Project::run() {
                  << " lines from " << info_.project_root() << ".\n";
     }
     info_.lines_extracted = 0;
-    if (reading_threads_ == 1) {
+    if (reads_on_this_thread()) {
         extract_on_this_thread();
     } else {
         extract_with_reading_threads(reading_threads_);
@@ -53,6 +53,15 @@ void Project::run() {
                  << console_form(info_.lines_to_extract()) << " lines!\n";
     }
     console_.flush();
+}
+
+// Threads pay off when many files are read. A run that stops after a few thousand lines is
+// bound by the walk, which only one thread can do; it reads on its own thread unless told.
+bool Project::reads_on_this_thread() const {
+    constexpr std::uint64_t lines_worth_threads = 10'000;
+    if (reading_threads_ != 0) return reading_threads_ == 1;
+    const auto needed = info_.lines_needed();
+    return needed && *needed < lines_worth_threads;
 }
 
 void Project::extract_on_this_thread() {

@@ -58,6 +58,7 @@ private:
         std::string path;
     };
 
+    bool reads_on_this_thread() const;
     void extract_on_this_thread();
     void extract_with_reading_threads(unsigned threads);
     bool take_outcome(FileOutcome& outcome, const FileProcessor& registry,

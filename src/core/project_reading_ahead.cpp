@@ -40,7 +40,8 @@ void Project::extract_with_reading_threads(unsigned threads) {
     const FileProcessor registry;
     ReadingPool pool({.registry = registry,
                       .decoding = info_.text_decoding(),
-                      .judge_by_text = info_.selection().smart_select},
+                      .judge_by_text = info_.selection().smart_select,
+                      .keep_text = output_file_.has_value() || pdf_lines_.has_value()},
                      info_.lines_needed(), reading_threads_for(threads));
     ProjectProcessor discovery(info_);
     std::exception_ptr walk_failure;
@@ -79,7 +80,7 @@ void Project::extract_with_reading_threads(unsigned threads) {
 
     // The files read ahead that the run never reached.
     for (std::size_t i = taken; i < ready.size(); ++i) files_.push_back(unread(ready[i].file));
-    std::ranges::move(pool.take_rest(), std::back_inserter(files_));
+    pool.take_rest(files_);
     take_findings(discovery);
     for (LeftOutByText& file : left_out) {
         tally_.record({.kind = file.rule}, std::move(file.path), false);

@@ -48,8 +48,9 @@ struct RunSettings {
     // Which files and lines go in beyond "ignore" and "filters"; all rules off unless asked.
     selection::SelectionSettings selection{};
     // How many threads read and filter the files: 1 does it all on the calling thread; 0
-    // picks from the machine's cores. The results are the same either way, and no file
-    // is opened that reading one file after the other would not open.
+    // picks from the machine's cores for a run with a limit of 10 000 lines or more, and
+    // reads on the calling thread below that. The results are the same either way, and a
+    // run that meets its limit has opened no file after the one where it met it.
     unsigned reading_threads = 0;
 };
 

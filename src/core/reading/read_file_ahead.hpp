@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <optional>
 
+#include "processors/kept_lines.hpp"
 #include "processors/text_decoding.hpp"
 #include "reading/file_outcome.hpp"
 
@@ -16,14 +17,22 @@ struct AheadReading {
     TextDecoding decoding = TextDecoding::utf8_only;
     // Whether machine-made files are told by their text first, and then left out.
     bool judge_by_text = false;
+    // Whether the kept lines themselves are wanted, or only their count.
+    bool keep_text = true;
     // A larger file is only opened, and left for the run to read in its turn.
     std::uint64_t largest_file_held = 4 << 20;
 };
 
-// Reads the file of `outcome.file` whole, through its language's filters, into `outcome`.
-// `opened` hears, as soon as the file is open, a bound of the lines it can keep: its size
-// (a line holds at least its line end), or zero when nothing is read.
-void read_file_ahead(const AheadReading& reading, FileOutcome& outcome,
-                     const std::function<void(std::uint64_t)>& opened);
+// The first step with the file of `outcome.file`: judges it by its text when asked, then
+// opens it. Gives the file's lines to read, if any, and sets `line_bound` to what the file
+// can give the run: its size (a line holds at least its line end), or zero. A failure is
+// kept in `outcome.failure`.
+std::optional<KeptLines> open_file_ahead(const AheadReading& reading, FileOutcome& outcome,
+                                         std::uint64_t& line_bound);
+
+// The second step: reads the opened file through its language's filters into `outcome`.
+// `size` is the size it was opened with.
+void read_opened_file(const AheadReading& reading, KeptLines& lines, std::uint64_t size,
+                      FileOutcome& outcome);
 
 }  // namespace velloran

@@ -86,76 +86,117 @@ void ReadingPool::stop() {
     }
 }
 
-std::vector<FileInfo> ReadingPool::take_rest() {
+void ReadingPool::take_rest(std::vector<FileInfo>& files) {
     const std::lock_guard lock(mutex_);
-    std::vector<FileInfo> rest;
-    rest.reserve(begun_.size() + waiting_.size());
-    for (const Slot& slot : begun_) rest.push_back(unread_copy(slot.outcome.file));
-    std::ranges::move(waiting_, std::back_inserter(rest));
+    files.reserve(files.size() + begun_.size() + waiting_.size());
+    for (const Slot& slot : begun_) files.push_back(unread_copy(slot.outcome.file));
+    std::ranges::move(waiting_, std::back_inserter(files));
     begun_.clear();
     waiting_.clear();
-    return rest;
 }
 
 void ReadingPool::read_files() {
+    std::vector<Slot*> batch;
+    std::vector<std::optional<KeptLines>> lines;
     std::unique_lock lock(mutex_);
     for (;;) {
         work_ready_.wait(lock, [this] {
             return stopping_ || may_start_next() || nothing_left_to_start();
         });
         if (stopping_ || !may_start_next()) return;
-        Slot& slot = start_next();
+        const std::uint64_t lines_before = saturating_sum(lines_taken_, lines_ahead_);
+        claim_batch(batch);
         lock.unlock();
-        read_file_ahead(reading_, slot.outcome,
-                        [this, &slot](std::uint64_t size) { opened(slot, size); });
+        const std::size_t opened = open_batch(batch, lines, lines_before);
         lock.lock();
-        finish(slot);
+        publish_opened(batch, opened);
+        lock.unlock();
+        work_ready_.notify_all();
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (lines[i]) {
+                read_opened_file(reading_, *lines[i], batch[i]->size_at_open, batch[i]->outcome);
+            }
+        }
+        lines.clear();
+        lock.lock();
+        for (Slot* slot : batch) finish(*slot);
+        if (lines_needed_) work_ready_.notify_all();  // exact counts may let more files begin
+        if (run_may_go_on()) outcome_ready_.notify_all();
     }
 }
 
-ReadingPool::Slot& ReadingPool::start_next() {
-    begun_.push_back({.outcome = {.file = std::move(waiting_.front())}});
-    waiting_.pop_front();
-    ++being_read_;
-    if (lines_needed_) ++unopened_ahead_;
-    return begun_.back();
+// The next files in order, as many as a batch holds and the bounds on what waits allow.
+void ReadingPool::claim_batch(std::vector<Slot*>& batch) {
+    const std::size_t room = begun_.size() < max_files_ahead ? max_files_ahead - begun_.size() : 1;
+    const std::size_t count = std::min({files_per_batch, waiting_.size(), room});
+    batch.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        begun_.push_back({.outcome = {.file = std::move(waiting_.front())}});
+        waiting_.pop_front();
+        batch.push_back(&begun_.back());
+    }
+    being_read_ += count;
+    if (lines_needed_) unopened_ahead_ += count;
 }
 
-// Only a run with a line limit weighs what the files begun can give.
-void ReadingPool::opened(Slot& slot, std::uint64_t size) {
-    if (!lines_needed_) return;
-    {
-        const std::lock_guard lock(mutex_);
-        slot.line_bound = size;
+// Opens the files of a batch in order, each only while the run is sure to reach it: the
+// first was judged so before it was claimed; each later one by the bounds of those before
+// it. With a line limit, stops after a file that fails. Gives how many were opened.
+std::size_t ReadingPool::open_batch(const std::vector<Slot*>& batch,
+                                    std::vector<std::optional<KeptLines>>& lines,
+                                    std::uint64_t lines_before) const {
+    std::uint64_t lines_reached = lines_before;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (i > 0 && lines_reached >= lines_needed_.value_or(unbounded)) return i;
+        Slot& slot = *batch[i];
+        lines.push_back(open_file_ahead(reading_, slot.outcome, slot.size_at_open));
+        if (slot.outcome.failure && lines_needed_) return i + 1;
+        lines_reached = saturating_sum(lines_reached, slot.size_at_open);
+    }
+    return batch.size();
+}
+
+// What the opened files can give now weighs on what may begin next; the files of the batch
+// not opened go back to wait, in order, for a later turn.
+void ReadingPool::publish_opened(std::vector<Slot*>& batch, std::size_t opened) {
+    for (std::size_t i = 0; i < opened; ++i) {
+        Slot& slot = *batch[i];
+        if (slot.outcome.failure) {
+            slot.failed = true;
+            ++failed_ahead_;
+        }
+        if (!lines_needed_) continue;
         --unopened_ahead_;
-        lines_ahead_ += size;
+        if (slot.failed) continue;
+        slot.line_bound = slot.size_at_open;
+        lines_ahead_ += slot.size_at_open;
     }
-    work_ready_.notify_all();
+    // Only a run with a line limit leaves files unopened, and nothing was begun after them
+    // meanwhile: they kept every other thread from beginning one.
+    for (std::size_t i = batch.size(); i > opened; --i) {
+        waiting_.push_front(std::move(begun_.back().outcome.file));
+        begun_.pop_back();
+        --being_read_;
+        --unopened_ahead_;
+    }
+    batch.resize(opened);
 }
 
 void ReadingPool::finish(Slot& slot) {
     const FileOutcome& outcome = slot.outcome;
-    if (outcome.failure) {
+    if (outcome.failure && !slot.failed) {
         slot.failed = true;
         ++failed_ahead_;
-    }
-    if (lines_needed_) {
-        if (!slot.line_bound) --unopened_ahead_;  // it failed to open
-        const std::uint64_t bound = slot.line_bound.value_or(0);
-        if (outcome.failure) {
-            lines_ahead_ -= bound;
-        } else if (!outcome.read_in_turn) {
-            lines_ahead_ = lines_ahead_ - bound + outcome.kept_lines;
-            slot.line_bound = outcome.kept_lines;
-        }
+        lines_ahead_ -= slot.line_bound.value_or(0);
+        slot.line_bound.reset();
+    } else if (lines_needed_ && !outcome.failure && !outcome.read_in_turn) {
+        lines_ahead_ = lines_ahead_ - *slot.line_bound + outcome.kept_lines;
+        slot.line_bound = outcome.kept_lines;
     }
     bytes_ahead_ += outcome.kept_text.size();
     slot.done = true;
     --being_read_;
     while (ready_ < begun_.size() && begun_[ready_].done) ++ready_;
-    // An exact count below the size may let the next file begin.
-    if (lines_needed_) work_ready_.notify_all();
-    if (run_may_go_on()) outcome_ready_.notify_all();
 }
 
 bool ReadingPool::nothing_left_to_start() const { return input_closed_ && waiting_.empty(); }

@@ -31,8 +31,10 @@ class ReadingPool {
 public:
     static constexpr std::size_t max_files_ahead = 256;
     static constexpr std::uint64_t max_bytes_ahead = 16 << 20;
-    // A run waiting for files read ahead is woken once this many are ready in order, or no
-    // more will be soon; waking it for each one costs more than taking the file.
+    // A thread takes this many files at a time, and a run waiting for files read ahead is
+    // woken once this many are ready in order, or no more will be soon: waking a thread for
+    // each file costs more than reading it.
+    static constexpr std::size_t files_per_batch = 16;
     static constexpr std::size_t files_per_wake = 32;
 
     // `lines_needed`: the line count at which the run stops; none when it reads everything.
@@ -55,8 +57,9 @@ public:
 
     // Stops reading ahead; waits for the threads to finish the files they are reading.
     void stop();
-    // After stop() and close_input(): the files not taken, in order, as they were handed in.
-    std::vector<FileInfo> take_rest();
+    // After stop() and close_input(): appends the files not taken to `files`, in order, as
+    // they were handed in.
+    void take_rest(std::vector<FileInfo>& files);
 
 private:
     struct Slot {
@@ -67,12 +70,17 @@ private:
         // stops there.
         std::optional<std::uint64_t> line_bound{};
         bool failed = false;
+        // The bound as the thread reading the file found it, before it is published.
+        std::uint64_t size_at_open = 0;
     };
 
     void read_files();
-    void opened(Slot& slot, std::uint64_t size);
+    void claim_batch(std::vector<Slot*>& batch);
+    std::size_t open_batch(const std::vector<Slot*>& batch,
+                           std::vector<std::optional<KeptLines>>& lines,
+                           std::uint64_t lines_before) const;
+    void publish_opened(std::vector<Slot*>& batch, std::size_t opened);
     void finish(Slot& slot);
-    Slot& start_next();
     bool may_start_next() const;
     bool nothing_left_to_start() const;
     bool run_may_go_on() const;
