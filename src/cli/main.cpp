@@ -33,6 +33,7 @@ velloran::RunSettings run_settings(const Options& options) {
         .pdf_file = options.pdf_file,
         .write_pdf = {},
         .selection = velloran::cli::selection_settings(options, {}),
+        .reading_threads = options.threads,
     };
 }
 

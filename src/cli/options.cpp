@@ -93,6 +93,13 @@ void describe(CLI::App& app, Options& options) {
     app.add_flag("--dry-run", options.dry_run, "Count and report, but write no document");
     app.add_flag("-q,--quiet", options.quiet, "Print neither the plan nor the summary");
     describe_selection(app, options, describe_exhibit(app, options, lines));
+    app.add_option("--threads", options.threads,
+                   "Threads that read and filter the files: 1 reads on one thread; 0 picks "
+                   "from the cores for limits of 10000 lines and more (the results are the "
+                   "same)")
+        ->capture_default_str()
+        ->check(CLI::Range(0u, 64u))
+        ->excludes("--exhibit");
     app.set_version_flag("--version", "velloran-cli " + std::string(velloran::version));
 }
 

@@ -32,6 +32,7 @@ struct Options {
     bool keep_comments = false;
     std::string encoding;  // "auto" or "utf-8"; empty: the mode's default
     bool list_excluded = false;
+    unsigned threads = 0;  // 0: the run's own choice
 
     // Something to show in a header: a name, a version or page numbers.
     bool has_header_content() const;
