@@ -42,9 +42,9 @@ Role role_of(DIR* stream, const dirent& entry) {
 
 }  // namespace
 
-std::vector<FileInfo> walk_with_readdir(const ProjectInfo& project) {
+FileList walk_with_readdir(const ProjectInfo& project) {
     const ProjectProcessor rules(project);
-    std::vector<FileInfo> files;
+    FileList files;
     std::vector<std::string> pending{project.source_root()};
     bool is_source_root = true;
     while (!pending.empty()) {
@@ -89,9 +89,9 @@ std::vector<FileInfo> walk_with_readdir(const ProjectInfo& project) {
     return files;
 }
 
-std::vector<FileInfo> walk_with_std_filesystem(const ProjectInfo& project) {
+FileList walk_with_std_filesystem(const ProjectInfo& project) {
     const ProjectProcessor rules(project);
-    std::vector<FileInfo> files;
+    FileList files;
     std::vector<std::string> pending{project.source_root()};
     while (!pending.empty()) {
         const std::string directory = std::move(pending.back());

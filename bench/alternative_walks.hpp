@@ -12,9 +12,9 @@ namespace velloran::bench {
 // interface can be measured again.
 
 // Over std::filesystem::directory_iterator.
-std::vector<FileInfo> walk_with_std_filesystem(const ProjectInfo& project);
+FileList walk_with_std_filesystem(const ProjectInfo& project);
 
 // Over POSIX opendir/fdopendir and readdir, with d_type and fstatat.
-std::vector<FileInfo> walk_with_readdir(const ProjectInfo& project);
+FileList walk_with_readdir(const ProjectInfo& project);
 
 }  // namespace velloran::bench

@@ -48,7 +48,7 @@ std::size_t discover(const std::string& root) {
     return ProjectProcessor(info).process().size();
 }
 
-std::vector<std::string> paths_of(const std::vector<velloran::FileInfo>& files) {
+std::vector<std::string> paths_of(const velloran::FileList& files) {
     std::vector<std::string> paths;
     for (const auto& file : files) paths.push_back(file.file_path());
     return paths;

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
+
+#include "platform/large_page_allocator.hpp"
 
 namespace velloran {
 
@@ -48,5 +51,8 @@ private:
     std::uint64_t extracted_lines_ = 0;
     std::string source_encoding_;
 };
+
+// The files of a run, in their order. A large project's list lives on huge pages.
+using FileList = std::vector<FileInfo, LargePageAllocator<FileInfo>>;
 
 }  // namespace velloran

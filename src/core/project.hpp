@@ -43,7 +43,7 @@ public:
     void print_summary() const;
 
     const ProjectInfo& info() const noexcept { return info_; }
-    const std::vector<FileInfo>& files() const noexcept { return files_; }
+    const FileList& files() const noexcept { return files_; }
     // What the run found that the user should hear of, in plain words, one line each: keys
     // and entries of the configuration file that do nothing, and source files of a kind no
     // language reads. Known once discovery is done.
@@ -77,7 +77,7 @@ private:
     bool echo_;
     unsigned reading_threads_;
     std::ostream& console_;
-    std::vector<FileInfo> files_;
+    FileList files_;
     std::vector<std::string> warnings_;
     selection::SelectionTally tally_;
     std::optional<std::string> output_path_;

@@ -27,7 +27,7 @@ ProjectProcessor::ProjectProcessor(const ProjectInfo& project, Interest interest
     source_root_length_ = root.size() + (root.empty() || root.ends_with('/') ? 0 : 1);
 }
 
-std::vector<FileInfo> ProjectProcessor::process() {
+FileList ProjectProcessor::process() {
     find_files();
     return std::exchange(files_, {});
 }

@@ -60,11 +60,11 @@ public:
     explicit ProjectProcessor(const ProjectInfo& project, Interest interest = Interest::registry);
 
     // Walks the source root and hands over the collected files in discovery order.
-    std::vector<FileInfo> process();
+    FileList process();
     // The walk itself; appends to the collected files.
     void find_files();
     // The walk, handing over the files of each folder as soon as its listing is done.
-    using FilesFound = std::function<void(std::vector<FileInfo>&&)>;
+    using FilesFound = std::function<void(FileList&&)>;
     void find_files(const FilesFound& hand_over);
 
     // True when `path` begins with an ignore entry, as a plain, case-sensitive prefix:
@@ -102,7 +102,7 @@ private:
     IgnoreIndex ignore_;
     std::unordered_set<std::string_view> matched_ignore_entries_;
     UnclaimedSources unclaimed_;
-    std::vector<FileInfo> files_;
+    FileList files_;
     FileProcessor file_processor_;
     std::optional<selection::PathSelector> selector_;
     selection::SelectionTally tally_;

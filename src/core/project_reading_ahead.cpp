@@ -47,7 +47,7 @@ void Project::extract_with_reading_threads(unsigned threads) {
     std::exception_ptr walk_failure;
     std::jthread walker([&] {
         try {
-            discovery.find_files([&pool](std::vector<FileInfo>&& found) {
+            discovery.find_files([&pool](FileList&& found) {
                 pool.add_files(std::move(found));
             });
         } catch (...) {

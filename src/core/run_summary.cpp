@@ -2,7 +2,7 @@
 
 namespace velloran {
 
-void print_run_summary(std::ostream& console, const std::vector<FileInfo>& files,
+void print_run_summary(std::ostream& console, const FileList& files,
                        const std::optional<std::string>& document, const ProjectInfo& info) {
     console << "The extraction is done.\n"
             << "Here's the summary:\n"

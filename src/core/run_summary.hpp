@@ -13,7 +13,7 @@ namespace velloran {
 // The summary of a run, the same for the normal run and the exhibit: the files that gave
 // lines with their counts, where the document went (`document` none when output is off),
 // and the run's totals.
-void print_run_summary(std::ostream& console, const std::vector<FileInfo>& files,
+void print_run_summary(std::ostream& console, const FileList& files,
                        const std::optional<std::string>& document, const ProjectInfo& info);
 
 }  // namespace velloran

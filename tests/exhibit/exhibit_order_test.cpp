@@ -12,8 +12,8 @@
 namespace velloran::exhibit {
 namespace {
 
-std::vector<FileInfo> files_at(std::string_view root, const std::vector<std::string>& paths) {
-    std::vector<FileInfo> files;
+FileList files_at(std::string_view root, const std::vector<std::string>& paths) {
+    FileList files;
     for (const std::string& path : paths) {
         const std::string name = path.substr(path.rfind('/') + 1);
         files.emplace_back(std::string(root) + "/" + path, name,
@@ -22,7 +22,7 @@ std::vector<FileInfo> files_at(std::string_view root, const std::vector<std::str
     return files;
 }
 
-std::vector<std::string> paths_of(const std::vector<FileInfo>& files) {
+std::vector<std::string> paths_of(const FileList& files) {
     std::vector<std::string> paths;
     for (const FileInfo& file : files) paths.push_back(file.file_path());
     return paths;
@@ -30,7 +30,7 @@ std::vector<std::string> paths_of(const std::vector<FileInfo>& files) {
 
 TEST(ExhibitOrder, FilesBeforeSubfoldersEachByTheBytesOfTheirNames) {
     // In the file system's order, which the exhibit must not depend on.
-    std::vector<FileInfo> files = files_at(
+    FileList files = files_at(
         "proj", {"b.c", "z/a.c", "Z.c", "a/y.c", "a/b/x.c", "a.c", "a/a.c", "a-b/c.c", "中.c"});
     sort_in_exhibit_order(files, "proj");
     EXPECT_THAT(paths_of(files),
@@ -41,9 +41,9 @@ TEST(ExhibitOrder, FilesBeforeSubfoldersEachByTheBytesOfTheirNames) {
 
 TEST(ExhibitOrder, IsTheSameWhateverOrderTheFilesCameIn) {
     std::vector<std::string> paths{"m/n/o.py", "m/p.py", "q.py", "m/a.py", "b/c/d.py"};
-    std::vector<FileInfo> first = files_at("/w/p/", paths);
+    FileList first = files_at("/w/p/", paths);
     std::ranges::reverse(paths);
-    std::vector<FileInfo> second = files_at("/w/p/", paths);
+    FileList second = files_at("/w/p/", paths);
     sort_in_exhibit_order(first, "/w/p/");
     sort_in_exhibit_order(second, "/w/p/");
     EXPECT_EQ(paths_of(first), paths_of(second));

@@ -43,7 +43,7 @@ public:
     const ProjectInfo& info() const noexcept { return info_; }
     // What the run found that the user should hear of, as Project::warnings.
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
-    const std::vector<FileInfo>& files() const noexcept { return files_; }
+    const FileList& files() const noexcept { return files_; }
     const ProgramSize& program_size() const noexcept { return size_; }
     // A licence or copyright notice at the top of a file: maybe someone else's code.
     struct Notice {
@@ -95,7 +95,7 @@ private:
     ExhibitSettings settings_;
     std::ostream& console_;
     ProjectInfo info_;
-    std::vector<FileInfo> files_;
+    FileList files_;
     FirstFile first_;
     SourceLineCut cut_{LineLayout(page_width)};
     ProgramSize size_;

@@ -51,14 +51,14 @@ bool is_entry_name(std::string_view name, std::string_view extension) {
 
 }  // namespace
 
-void sort_in_exhibit_order(std::vector<FileInfo>& files, std::string_view source_root) {
+void sort_in_exhibit_order(FileList& files, std::string_view source_root) {
     std::ranges::stable_sort(files, [source_root](const FileInfo& a, const FileInfo& b) {
         return comes_before(below_root(a.file_path(), source_root),
                             below_root(b.file_path(), source_root));
     });
 }
 
-std::optional<std::size_t> find_entry_file(const std::vector<FileInfo>& files,
+std::optional<std::size_t> find_entry_file(const FileList& files,
                                            std::string_view source_root) {
     std::optional<std::size_t> entry;
     std::size_t entry_depth = std::numeric_limits<std::size_t>::max();

@@ -30,7 +30,7 @@ ReadingPool::ReadingPool(const AheadReading& reading, std::optional<std::uint64_
 
 ReadingPool::~ReadingPool() { stop(); }
 
-void ReadingPool::add_files(std::vector<FileInfo>&& files) {
+void ReadingPool::add_files(FileList&& files) {
     {
         const std::lock_guard lock(mutex_);
         std::ranges::move(files, std::back_inserter(waiting_));
@@ -86,7 +86,7 @@ void ReadingPool::stop() {
     }
 }
 
-void ReadingPool::take_rest(std::vector<FileInfo>& files) {
+void ReadingPool::take_rest(FileList& files) {
     const std::lock_guard lock(mutex_);
     files.reserve(files.size() + begun_.size() + waiting_.size());
     for (const Slot& slot : begun_) files.push_back(unread_copy(slot.outcome.file));

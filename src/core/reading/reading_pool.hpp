@@ -45,7 +45,7 @@ public:
     ReadingPool& operator=(const ReadingPool&) = delete;
 
     // More files, in order after those already handed in.
-    void add_files(std::vector<FileInfo>&& files);
+    void add_files(FileList&& files);
     // No more files will come.
     void close_input();
 
@@ -59,7 +59,7 @@ public:
     void stop();
     // After stop() and close_input(): appends the files not taken to `files`, in order, as
     // they were handed in.
-    void take_rest(std::vector<FileInfo>& files);
+    void take_rest(FileList& files);
 
 private:
     struct Slot {
