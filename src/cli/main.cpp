@@ -9,6 +9,7 @@
 
 #include "exhibit_run.hpp"
 #include "extraction.hpp"
+#include "heap_settings.hpp"
 #include "options.hpp"
 #include "run_settings.hpp"
 
@@ -76,6 +77,7 @@ int report(const ExtractionOutcome& outcome, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velloran::keep_freed_heap_memory();
     CLI::App app{"Extracts the source code of a project into a Word document for a software "
                  "copyright registration.",
                  "velloran-cli"};

@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "heap_settings.hpp"
 #include "main_window.hpp"
 #include "start_up_environment.hpp"
 #include "translations.hpp"
 
 int main(int, char** argv) {
+    velloran::keep_freed_heap_memory();
     // Before anything of Qt exists.
     velloran::gui::set_start_up_environment();
     // The window takes no options, and Qt's own (-reverse, -qwindowgeometry, ...) must not
