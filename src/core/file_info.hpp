@@ -35,6 +35,10 @@ public:
     void extracted_lines(std::uint64_t count) noexcept { extracted_lines_ += count; }
     void found_blank_line() noexcept { ++blank_lines_; }
     void found_comment_line() noexcept { ++comment_lines_; }
+    void skipped_lines(std::uint64_t blank, std::uint64_t comments) noexcept {
+        blank_lines_ += blank;
+        comment_lines_ += comments;
+    }
     // `end_marker` must outlive the block; the block filters pass string literals.
     void mark_comment_block_start(std::string_view end_marker) noexcept;
     void mark_comment_block_end() noexcept;

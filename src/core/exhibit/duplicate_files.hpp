@@ -18,18 +18,23 @@ public:
         std::uint32_t original = 0;
     };
 
-    // The earlier file with the same content as `content`, or none; the first file of a
-    // content is remembered as its original. Empty content is nobody's copy.
-    std::optional<std::uint32_t> original_of(std::string_view content, std::uint32_t file);
-    // The copies found, in the order they were met.
-    const std::vector<Copy>& copies() const noexcept { return copies_; }
-
-private:
+    // What tells one content from another: its hash and size.
     struct Key {
         std::size_t hash = 0;
         std::size_t size = 0;
         bool operator==(const Key&) const = default;
     };
+    static Key key_of(std::string_view content) noexcept;
+
+    // The earlier file with the same content as `content`, or none; the first file of a
+    // content is remembered as its original. Empty content is nobody's copy.
+    std::optional<std::uint32_t> original_of(std::string_view content, std::uint32_t file);
+    // The same, for content known by its key.
+    std::optional<std::uint32_t> original_of(const Key& content, std::uint32_t file);
+    // The copies found, in the order they were met.
+    const std::vector<Copy>& copies() const noexcept { return copies_; }
+
+private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const noexcept { return key.hash ^ key.size; }
     };

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "discovery/path_join.hpp"
@@ -14,7 +15,10 @@
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/page_map.hpp"
 #include "exhibit/pdf_writer.hpp"
-#include "exhibit/read_ahead.hpp"
+#include "exhibit/file_analysis.hpp"
+#include "exhibit/file_language.hpp"
+#include "exhibit/ordered_pool.hpp"
+#include "exhibit/source_file_reader.hpp"
 #include "processors/source_read_error.hpp"
 #include "project_processor.hpp"
 #include "selection/comment_lines.hpp"
@@ -27,27 +31,22 @@
 namespace velloran::exhibit {
 namespace {
 
-constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+// What the reading threads hold ahead of the run: at most this many files, and about this
+// many bytes unless a file is larger on its own.
+constexpr std::size_t files_ahead = 64;
+constexpr std::size_t bytes_ahead = 8 << 20;
+// A buffer grown by a large file is given back before its slot reads the next, so the slots'
+// memory stays near the bytes ahead however large one file was.
+constexpr std::size_t kept_buffer_size = 1 << 20;
 
-using selection::LineKind;
+// The files are read and looked at on the machine's cores; the run takes them on its own.
+unsigned reading_threads() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u); }
 
-// The walk collects only files the language table knows; should another one come, its lines
-// are blank or code.
-constexpr selection::Language no_comments{.name = {}};
-
-// The file's language: by its whole name or extension, or by its stem as the walk collects
-// a file such as "Makefile.am".
-const selection::Language& language_of(const FileInfo& file) {
-    if (const auto* language = selection::find_language(file.file_name())) return *language;
-    const std::string_view name = file.file_name();
-    const std::string_view stem = name.substr(0, name.size() - file.file_extension().size());
-    if (const auto* language = selection::language_of_key(stem)) return *language;
-    return no_comments;
-}
-
-std::string_view language_name(const FileInfo& file, const selection::Language& language) {
-    return language.name.empty() ? selection::language_name(file.file_name()) : language.name;
-}
+// One file read ahead: its bytes, and what was learnt from them.
+struct ReadFile {
+    SourceFileReader reader;
+    FileAnalysis analysis;
+};
 
 std::string normal_form(const std::string& path) {
     return std::filesystem::path(path).lexically_normal().string();
@@ -133,15 +132,29 @@ void Exhibit::order_files() {
     }
 }
 
+// Files are read and looked at on threads ahead of the run, which takes them in order: the
+// lines of the pages depend on every file before.
 void Exhibit::read_program() {
     ExhibitProgress progress{.files = files_.size(), .current_file = {}};
-    ReadAhead reading(
-        [this](std::size_t i) -> const std::string& { return files_[i].file_path(); },
-        files_.size());
+    OrderedPool<ReadFile> reading(
+        files_.size(), reading_threads(), files_ahead, bytes_ahead,
+        [this](std::size_t i, ReadFile& slot) -> std::size_t {
+            slot.analysis.clear();
+            slot.reader.release_if_larger_than(kept_buffer_size);
+            try {
+                const std::string_view bytes = slot.reader.read(files_[i].file_path());
+                analyse_file(files_[i], bytes, settings_.selection, slot.analysis);
+                const auto& converted = slot.analysis.decoded.converted;
+                return bytes.size() + (converted ? converted->size() : 0);
+            } catch (...) {
+                slot.analysis.failure = std::current_exception();
+                return 0;
+            }
+        });
     for (std::size_t i = 0; i < files_.size(); ++i) {
         progress.current_file = files_[i].file_path();
         report_progress(progress);
-        read_file(static_cast<std::uint32_t>(i), reading.next());
+        take_file(static_cast<std::uint32_t>(i), reading.next().analysis);
         progress.files_read = i + 1;
         progress.lines_read = size_.lines().physical;
     }
@@ -149,77 +162,30 @@ void Exhibit::read_program() {
     info_.lines_extracted = printed_source_lines_;
 }
 
-void Exhibit::read_file(std::uint32_t index, std::string_view bytes) {
+void Exhibit::take_file(std::uint32_t index, const FileAnalysis& analysis) {
+    if (analysis.failure) std::rethrow_exception(analysis.failure);
     FileInfo& file = files_[index];
-    const text::DecodedSource decoded = decode(file, bytes);
-    std::string_view text = decoded.text(bytes);
-    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-    if (leaves_out_by_content(file, text)) return;
-    if (duplicates_.original_of(text, index)) return;
-    if (auto notice = selection::third_party_notice(text)) {
-        notices_.push_back({index, std::move(*notice)});
+    if (!analysis.decoded.is_utf8()) file.decoded_from(analysis.decoded.encoding);
+    if (analysis.machine_made) {
+        tally_.record({.kind = *analysis.machine_made}, file.file_path(), false);
+        return;
     }
-    take_lines(index, text);
+    if (duplicates_.original_of(analysis.content, index)) return;
+    if (analysis.notice) notices_.push_back({index, *analysis.notice});
+    take_lines(index, analysis);
 }
 
-// Text that is not UTF-8 is decoded when the settings ask for it, and stops the run otherwise.
-text::DecodedSource Exhibit::decode(FileInfo& file, std::string_view bytes) const {
-    const auto fail = [&](const text::UndecodableSource& fault) {
-        return SourceReadError::invalid_utf8(file.file_path(), fault.line_number,
-                                             fault.byte_offset, fault.reason);
-    };
-    if (!settings_.selection.detect_encoding) {
-        if (const auto fault = text::find_utf8_fault(bytes)) throw fail(*fault);
-        return {.encoding = "UTF-8", .converted = std::nullopt};
-    }
-    auto outcome = text::decode_source(bytes);
-    if (const auto* fault = std::get_if<text::UndecodableSource>(&outcome)) throw fail(*fault);
-    auto& decoded = std::get<text::DecodedSource>(outcome);
-    if (!decoded.is_utf8()) file.decoded_from(decoded.encoding);
-    return std::move(decoded);
-}
-
-// Generated and minified files are told by their text, so they are left out once read.
-bool Exhibit::leaves_out_by_content(const FileInfo& file, std::string_view text) {
-    if (!settings_.selection.smart_select) return false;
-    const auto rule = selection::machine_made_rule(text);
-    if (rule) tally_.record({.kind = *rule}, file.file_path(), false);
-    return rule.has_value();
-}
-
-// A kept line's own line number is its physical line number: every line is counted, kept
-// or not.
-void Exhibit::take_lines(std::uint32_t index, std::string_view text) {
+void Exhibit::take_lines(std::uint32_t index, const FileAnalysis& analysis) {
     FileInfo& file = files_[index];
-    LineCounts counts;
-    const bool keep_comments = settings_.selection.keep_comments;
-    const selection::Language& language = language_of(file);
-    selection::CommentLines comments(language);
-    text::for_each_line(text, [&](std::string_view line) {
-        ++counts.physical;
-        switch (comments.classify(line)) {
-        case LineKind::blank:
-            file.found_blank_line();
-            return;
-        case LineKind::comment:
-            ++counts.non_blank;
-            if (!keep_comments) {
-                file.found_comment_line();
-                return;
-            }
-            break;
-        case LineKind::code:
-            ++counts.non_blank;
-            ++counts.code;
-            break;
-        }
+    for (const FileAnalysis::KeptLine& line : analysis.kept) {
         file.extracted_line();
-        cut_.add(line, index, counts.physical);
-    });
+        cut_.add(line.text, index, line.source_line);
+    }
+    file.skipped_lines(analysis.blank_lines, analysis.comment_lines);
     printed_source_lines_ += file.extracted_lines();
     info_.lines_skipped_comments += file.comment_lines();
     info_.lines_skipped_blank += file.blank_lines();
-    size_.add(language_name(file, language), counts);
+    size_.add(language_name(file, language_of(file)), analysis.counts);
 }
 
 // Personal data and secrets are looked for on the pages only: that is what the office sees.

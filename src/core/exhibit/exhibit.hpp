@@ -9,6 +9,7 @@
 
 #include "docx/packaging/atomic_file.hpp"
 #include "exhibit/duplicate_files.hpp"
+#include "exhibit/file_analysis.hpp"
 #include "exhibit/exhibit_settings.hpp"
 #include "exhibit/line_layout.hpp"
 #include "exhibit/page_cut.hpp"
@@ -83,10 +84,8 @@ private:
 
     void order_files();
     void read_program();
-    void read_file(std::uint32_t index, std::string_view bytes);
-    text::DecodedSource decode(FileInfo& file, std::string_view bytes) const;
-    bool leaves_out_by_content(const FileInfo& file, std::string_view text);
-    void take_lines(std::uint32_t index, std::string_view text);
+    void take_file(std::uint32_t index, const FileAnalysis& analysis);
+    void take_lines(std::uint32_t index, const FileAnalysis& analysis);
     void find_sensitive_data();
     void write_outputs();
     void report_progress(const ExhibitProgress& progress) const;
