@@ -47,7 +47,7 @@ public:
     Slot& next() {
         if (run_left_ == 0) wait_for_a_run();
         --run_left_;
-        return entry_of(handed_out_++).slot;
+        return entry_of(caller_next_++).slot;
     }
 
 private:
@@ -65,6 +65,7 @@ private:
     // Lets go of every item handed out, then waits until a run of items is done.
     void wait_for_a_run() {
         std::unique_lock lock(mutex_);
+        handed_out_ = caller_next_;
         for (; released_ < handed_out_; ++released_) {
             Entry& entry = entry_of(released_);
             bytes_held_ -= entry.bytes;
@@ -141,9 +142,12 @@ private:
     std::condition_variable work_ready_;
     std::condition_variable run_done_;
     std::size_t next_to_begin_ = 0;
-    std::size_t handed_out_ = 0;  // the items the caller has taken
+    std::size_t handed_out_ = 0;  // the items the caller had taken when it last asked
     std::size_t released_ = 0;    // the items whose slots are free again
-    std::size_t run_left_ = 0;    // done items the caller may take without asking
+    // The caller's own: the next item it takes, and the done items it may take without
+    // asking.
+    std::size_t caller_next_ = 0;
+    std::size_t run_left_ = 0;
     std::size_t bytes_held_ = 0;
     unsigned threads_waiting_ = 0;
     bool caller_waits_ = false;

@@ -214,10 +214,11 @@ bool ReadingPool::may_start_next() const {
 }
 
 // Whether the run, waiting for outcomes, should wake: the files read in order are many, or
-// no more are coming soon; or there is nothing left to read at all.
+// no more are coming soon (none is being read and none may begin); or there is nothing left
+// to read at all.
 bool ReadingPool::run_may_go_on() const {
     if (ready_ == 0) return begun_.empty() && waiting_.empty() && input_closed_;
-    return ready_ >= files_per_wake || being_read_ == 0 || !may_start_next();
+    return ready_ >= files_per_wake || (being_read_ == 0 && !may_start_next());
 }
 
 }  // namespace velloran
