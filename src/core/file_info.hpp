@@ -17,6 +17,8 @@ public:
     FileInfo(std::string file_path, std::string file_name, std::string file_extension);
 
     const std::string& file_path() const noexcept { return file_path_; }
+    // The same file as discovery found it, before any of its lines were read.
+    FileInfo unread() const { return {file_path_, file_name_, file_extension_}; }
     const std::string& file_name() const noexcept { return file_name_; }
     const std::string& file_extension() const noexcept { return file_extension_; }
 

@@ -29,10 +29,6 @@ std::uint64_t lines_still_wanted(const ProjectInfo& info) {
     return *needed > info.lines_extracted ? *needed - info.lines_extracted : 1;
 }
 
-FileInfo unread(const FileInfo& file) {
-    return {file.file_path(), file.file_name(), file.file_extension()};
-}
-
 }  // namespace
 
 void Project::extract_with_reading_threads(unsigned threads) {
@@ -79,7 +75,7 @@ void Project::extract_with_reading_threads(unsigned threads) {
     if (walk_failure) std::rethrow_exception(walk_failure);
 
     // The files read ahead that the run never reached.
-    for (std::size_t i = taken; i < ready.size(); ++i) files_.push_back(unread(ready[i].file));
+    for (std::size_t i = taken; i < ready.size(); ++i) files_.push_back(ready[i].file.unread());
     pool.take_rest(files_);
     take_findings(discovery);
     for (LeftOutByText& file : left_out) {
@@ -100,7 +96,7 @@ bool Project::take_outcome(FileOutcome& outcome, const FileProcessor& registry,
         return true;
     }
     if (outcome.read_in_turn || outcome.kept_lines >= lines_still_wanted(info_)) {
-        file = unread(file);
+        file = file.unread();
         extract_from(file, registry);
         return !info_.has_extracted_enough_lines();
     }

@@ -13,20 +13,14 @@
 #include "exhibit/exhibit_document.hpp"
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
-#include "exhibit/page_map.hpp"
-#include "exhibit/pdf_writer.hpp"
 #include "exhibit/file_analysis.hpp"
 #include "exhibit/file_language.hpp"
 #include "exhibit/ordered_pool.hpp"
+#include "exhibit/page_map.hpp"
+#include "exhibit/pdf_writer.hpp"
 #include "exhibit/source_file_reader.hpp"
-#include "processors/source_read_error.hpp"
 #include "project_processor.hpp"
-#include "selection/comment_lines.hpp"
-#include "selection/language_table.hpp"
-#include "selection/machine_made_text.hpp"
 #include "selection/sensitive_data.hpp"
-#include "selection/third_party_notice.hpp"
-#include "text/text_lines.hpp"
 
 namespace velloran::exhibit {
 namespace {

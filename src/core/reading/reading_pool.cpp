@@ -13,10 +13,6 @@ std::uint64_t saturating_sum(std::uint64_t a, std::uint64_t b) noexcept {
     return b > unbounded - a ? unbounded : a + b;
 }
 
-FileInfo unread_copy(const FileInfo& file) {
-    return {file.file_path(), file.file_name(), file.file_extension()};
-}
-
 }  // namespace
 
 ReadingPool::ReadingPool(const AheadReading& reading, std::optional<std::uint64_t> lines_needed,
@@ -89,7 +85,7 @@ void ReadingPool::stop() {
 void ReadingPool::take_rest(FileList& files) {
     const std::lock_guard lock(mutex_);
     files.reserve(files.size() + begun_.size() + waiting_.size());
-    for (const Slot& slot : begun_) files.push_back(unread_copy(slot.outcome.file));
+    for (const Slot& slot : begun_) files.push_back(slot.outcome.file.unread());
     std::ranges::move(waiting_, std::back_inserter(files));
     begun_.clear();
     waiting_.clear();
