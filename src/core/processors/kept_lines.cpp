@@ -37,9 +37,9 @@ std::uint64_t KeptLines::open() {
 
 std::optional<std::string_view> KeptLines::next_line() {
     auto line = reader_->next_line();
-    if (file_->source_encoding() != reader_->source_encoding()) {
-        file_->decoded_from(reader_->source_encoding());
-    }
+    // Empty for UTF-8, as nearly every file is: nothing to compare for each line then.
+    const std::string& encoding = reader_->source_encoding();
+    if (!encoding.empty() && file_->source_encoding() != encoding) file_->decoded_from(encoding);
     return line;
 }
 

@@ -13,7 +13,7 @@ FilterResult BlockCommentFilter::filter(FileInfo& file, std::string_view line) c
         }
         return {line, true};
     }
-    if (line.starts_with(start_marker_)) {
+    if (starts_with_marker(line, start_marker_)) {
         file.found_comment_line();
         file.mark_comment_block_start(end_marker_);
         if (ends_with_marker(line, end_marker_)) {

@@ -1,11 +1,12 @@
 #include "processors/filters/line_comment_filter.hpp"
 
 #include "file_info.hpp"
+#include "processors/line_text.hpp"
 
 namespace velloran {
 
 FilterResult LineCommentFilter::filter(FileInfo& file, std::string_view line) const {
-    if (line.starts_with(marker_)) {
+    if (starts_with_marker(line, marker_)) {
         file.found_comment_line();
         return {line, true};
     }
