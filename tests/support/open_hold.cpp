@@ -79,7 +79,10 @@ public:
                 fail("waitpid");
             }
             if (!WIFSTOPPED(status)) {
-                if (thread != program_) continue;  // a thread ended
+                if (thread != program_) {  // a thread ended
+                    known_.erase(thread);
+                    continue;
+                }
                 exit_status_ = status;
                 return std::nullopt;
             }
@@ -100,14 +103,34 @@ public:
         }
     }
 
-    void follow_to_end() {
-        for (const pid_t thread : known_) resume(thread, 0, PTRACE_CONT);
-        while (const auto stop = next_stop()) resume(stop->thread, stop->signal_to_pass, PTRACE_CONT);
+    // Lets every thread go, so that the program runs on untraced (a leak check at its end
+    // cannot work under a tracer). A thread can only be let go while it is stopped: each goes
+    // at its next stop, and the program's first thread last, since its end must reach the
+    // program's parent, not this loop. The program's end, when it ended meanwhile.
+    std::optional<int> let_go(pid_t held) {
+        release(held, 0);
+        while (known_.contains(program_)) {
+            const auto stop = next_stop();
+            if (!stop) return exit_status_;
+            release(stop->thread, stop->signal_to_pass);
+        }
+        return std::nullopt;
     }
 
     int exit_status() const noexcept { return exit_status_; }
 
 private:
+    void release(pid_t thread, int signal) {
+        if (thread == program_ && known_.size() > 1) {
+            resume(thread, signal, PTRACE_SYSCALL);
+            return;
+        }
+        if (::ptrace(PTRACE_DETACH, thread, nullptr, signal) != 0 && errno != ESRCH) {
+            fail("ptrace(PTRACE_DETACH)");
+        }
+        known_.erase(thread);
+    }
+
     pid_t program_;
     std::set<pid_t> known_;
     int exit_status_ = 0;
@@ -134,27 +157,25 @@ HoldOutcome hold_at_open(pid_t pid, const Fault& fault) {
     }
     TracedThreads threads(pid);
     threads.resume(pid, 0, PTRACE_SYSCALL);
+    pid_t held = 0;
     for (;;) {
         const auto stop = threads.next_stop();
         if (!stop) return {.ended_with = threads.exit_status()};
-        if (stop->signal == (SIGTRAP | 0x80)) {
-            if (path_being_opened(stop->thread) == fault.hold_at_open) break;
-            threads.resume(stop->thread, 0, PTRACE_SYSCALL);
-        } else {
-            threads.resume(stop->thread, stop->signal_to_pass, PTRACE_SYSCALL);
+        if (stop->signal == (SIGTRAP | 0x80) &&
+            path_being_opened(stop->thread) == fault.hold_at_open) {
+            held = stop->thread;
+            break;
         }
+        threads.resume(stop->thread, stop->signal_to_pass, PTRACE_SYSCALL);
     }
     try {
         if (fault.while_held) fault.while_held();
     } catch (...) {
         ::kill(pid, SIGKILL);
-        threads.follow_to_end();
+        threads.let_go(held);
         throw;
     }
-    // Threads cannot be let go while they run, so the rest of the run is followed, without
-    // stopping at its system calls, to its end.
-    threads.follow_to_end();
-    return {.was_held = true, .ended_with = threads.exit_status()};
+    return {.was_held = true, .ended_with = threads.let_go(held)};
 }
 
 }  // namespace velloran::testing
