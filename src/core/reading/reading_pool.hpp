@@ -23,7 +23,8 @@ namespace velloran {
 // already, or the lines it still wants exceed what the files before it can keep (the size of
 // each file still being read, the exact count of each one read). So a run that stops at its
 // line limit has opened no file after the one where the limit was met, whatever was read
-// ahead. Past a failed file the run stops as well, so nothing after it is begun either.
+// ahead. Nothing is begun after a file known to have failed, since the run stops there; a
+// file that fails part-way may have let later ones begin before its failure was known.
 //
 // What is read ahead is bounded: at most max_files_ahead files and about max_bytes_ahead
 // bytes of kept text wait for the run.
