@@ -10,14 +10,8 @@ bin="$root/build/default/bin"
 tree="${1:-${TMPDIR:-/tmp}/velloran-bench-tree}"
 runs="${RUNS:-5}"
 
-"$root/scripts/install-deps" --bench
-[[ -x "$bin/velloran-cli" && -x "$bin/bench_make_tree" ]] || {
-  echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
-[[ -d "$tree" ]] || "$bin/bench_make_tree" "$tree" >&2
-
 source "$root/bench/whole_process.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+prepare
 cli="$bin/velloran-cli"
 find "$tree" -type f -exec cat {} + >/dev/null  # warm the page cache
 

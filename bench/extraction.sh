@@ -10,14 +10,8 @@ bin="$root/build/default/bin"
 tree="${1:-${TMPDIR:-/tmp}/velloran-bench-tree}"
 runs="${RUNS:-10}"
 
-"$root/scripts/install-deps" --bench
-[[ -x "$bin/velloran-cli" && -x "$bin/bench_make_tree" && -x "$bin/bench_read_files" ]] || {
-  echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
-[[ -d "$tree" ]] || "$bin/bench_make_tree" "$tree" >&2
-
 source "$root/bench/whole_process.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+prepare bench_read_files
 cli="$bin/velloran-cli"
 huge=1000000000000
 

@@ -1,6 +1,22 @@
-# Shared by the whole-process benchmark scripts (sourced, not run): times each command with
-# hyperfine and takes its peak memory with GNU time. Expects the associative arrays `command`,
-# `mean`, `spread` and `peak` and the folder `$work` to exist.
+# Shared by the whole-process benchmark scripts (sourced, not run): prepares the tree, times
+# each command with hyperfine and takes its peak memory with GNU time. Expects `$root`, `$bin`
+# and `$tree` to be set; `measure` expects the associative arrays `command`, `mean`, `spread`
+# and `peak`.
+
+# prepare PROGRAM...: installs the benchmark tools, checks that the optimised build holds
+# velloran-cli, bench_make_tree and the programs named, makes the generated tree when `$tree`
+# is missing, and opens the work folder `$work`, removed at exit.
+prepare() {
+  "$root/scripts/install-deps" --bench
+  local program
+  for program in velloran-cli bench_make_tree "$@"; do
+    [[ -x "$bin/$program" ]] || {
+      echo "build first: cmake --preset default && cmake --build --preset default" >&2; exit 1; }
+  done
+  [[ -d "$tree" ]] || "$bin/bench_make_tree" "$tree" >&2
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+}
 
 # measure KEY RUNS WARMUP: times "${command[KEY]}" and fills mean, spread and peak for KEY.
 measure() {

@@ -1,6 +1,5 @@
 // The run with threads: one walks the tree, others read and filter the files it finds, and
 // the run takes their outcomes in discovery order, as if it had read each file itself.
-#include <algorithm>
 #include <deque>
 #include <exception>
 #include <limits>
@@ -11,15 +10,10 @@
 #include "project.hpp"
 #include "project_processor.hpp"
 #include "reading/reading_pool.hpp"
+#include "reading/reading_threads.hpp"
 
 namespace velloran {
 namespace {
-
-// The walk and the run's own thread take little of a core; reading takes the rest.
-unsigned reading_threads_for(unsigned asked) {
-    if (asked != 0) return asked;
-    return std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-}
 
 // How many lines the run takes from the file it has reached: at least its first one, since
 // the limit is checked after each line.
@@ -38,7 +32,7 @@ void Project::extract_with_reading_threads(unsigned threads) {
                       .decoding = info_.text_decoding(),
                       .judge_by_text = info_.selection().smart_select,
                       .keep_text = output_file_.has_value() || pdf_lines_.has_value()},
-                     info_.lines_needed(), reading_threads_for(threads));
+                     info_.lines_needed(), threads != 0 ? threads : default_reading_threads());
     ProjectProcessor discovery(info_);
     std::exception_ptr walk_failure;
     std::jthread walker([&] {

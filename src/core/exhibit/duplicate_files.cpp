@@ -8,11 +8,6 @@ DuplicateFiles::Key DuplicateFiles::key_of(std::string_view content) noexcept {
     return {std::hash<std::string_view>{}(content), content.size()};
 }
 
-std::optional<std::uint32_t> DuplicateFiles::original_of(std::string_view content,
-                                                         std::uint32_t file) {
-    return original_of(key_of(content), file);
-}
-
 std::optional<std::uint32_t> DuplicateFiles::original_of(const Key& content,
                                                          std::uint32_t file) {
     if (content.size == 0) return std::nullopt;

@@ -26,10 +26,8 @@ public:
     };
     static Key key_of(std::string_view content) noexcept;
 
-    // The earlier file with the same content as `content`, or none; the first file of a
-    // content is remembered as its original. Empty content is nobody's copy.
-    std::optional<std::uint32_t> original_of(std::string_view content, std::uint32_t file);
-    // The same, for content known by its key.
+    // The earlier file with the same content as the one `content` keys, or none; the first
+    // file of a content is remembered as its original. Empty content is nobody's copy.
     std::optional<std::uint32_t> original_of(const Key& content, std::uint32_t file);
     // The copies found, in the order they were met.
     const std::vector<Copy>& copies() const noexcept { return copies_; }

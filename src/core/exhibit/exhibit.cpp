@@ -5,7 +5,6 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "discovery/path_join.hpp"
@@ -20,6 +19,7 @@
 #include "exhibit/pdf_writer.hpp"
 #include "exhibit/source_file_reader.hpp"
 #include "project_processor.hpp"
+#include "reading/reading_threads.hpp"
 #include "selection/sensitive_data.hpp"
 
 namespace velloran::exhibit {
@@ -32,9 +32,6 @@ constexpr std::size_t bytes_ahead = 8 << 20;
 // A buffer grown by a large file is given back before its slot reads the next, so the slots'
 // memory stays near the bytes ahead however large one file was.
 constexpr std::size_t kept_buffer_size = 1 << 20;
-
-// The files are read and looked at on the machine's cores; the run takes them on its own.
-unsigned reading_threads() { return std::clamp(std::thread::hardware_concurrency(), 2u, 4u); }
 
 // One file read ahead: its bytes, and what was learnt from them.
 struct ReadFile {
@@ -131,7 +128,7 @@ void Exhibit::order_files() {
 void Exhibit::read_program() {
     ExhibitProgress progress{.files = files_.size(), .current_file = {}};
     OrderedPool<ReadFile> reading(
-        files_.size(), reading_threads(), files_ahead, bytes_ahead,
+        files_.size(), default_reading_threads(), files_ahead, bytes_ahead,
         [this](std::size_t i, ReadFile& slot) -> std::size_t {
             slot.analysis.clear();
             slot.reader.release_if_larger_than(kept_buffer_size);
