@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "discovery/file_name_parts.hpp"
-#include "discovery/path_join.hpp"
-#include "project_processor.hpp"
+#include "platform/file_name_parts.hpp"
+#include "platform/path_join.hpp"
+#include "discovery/project_processor.hpp"
 
 namespace velloran::bench {
 
@@ -43,7 +43,7 @@ Role role_of(DIR* stream, const dirent& entry) {
 }  // namespace
 
 FileList walk_with_readdir(const ProjectInfo& project) {
-    const ProjectProcessor rules(project);
+    const ProjectProcessor rules(project.walk_settings());
     FileList files;
     std::vector<std::string> pending{project.source_root()};
     bool is_source_root = true;
@@ -90,7 +90,7 @@ FileList walk_with_readdir(const ProjectInfo& project) {
 }
 
 FileList walk_with_std_filesystem(const ProjectInfo& project) {
-    const ProjectProcessor rules(project);
+    const ProjectProcessor rules(project.walk_settings());
     FileList files;
     std::vector<std::string> pending{project.source_root()};
     while (!pending.empty()) {

@@ -27,7 +27,7 @@
 
 #include "alternative_walks.hpp"
 #include "project_info.hpp"
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 #include "walk_tree.hpp"
 
 extern char** environ;
@@ -45,7 +45,7 @@ const velloran::bench::WalkTree& tree() {
 std::size_t discover(const std::string& root) {
     std::ostringstream console;
     const ProjectInfo info({.project_root = root}, console);
-    return ProjectProcessor(info).process().size();
+    return ProjectProcessor(info.walk_settings()).process().size();
 }
 
 std::vector<std::string> paths_of(const velloran::FileList& files) {
@@ -57,7 +57,7 @@ std::vector<std::string> paths_of(const velloran::FileList& files) {
 bool alternatives_agree(const std::string& root) {
     std::ostringstream console;
     const ProjectInfo info({.project_root = root}, console);
-    const auto discovered = paths_of(ProjectProcessor(info).process());
+    const auto discovered = paths_of(ProjectProcessor(info.walk_settings()).process());
     return paths_of(velloran::bench::walk_with_readdir(info)) == discovered &&
            paths_of(velloran::bench::walk_with_std_filesystem(info)) == discovered;
 }

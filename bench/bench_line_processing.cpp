@@ -16,7 +16,7 @@
 #include "processors/file_processor_base.hpp"
 #include "processors/languages/java_processor.hpp"
 #include "processors/line_reader.hpp"
-#include "selection/comment_lines.hpp"
+#include "languages/comment_lines.hpp"
 #include "source_tree.hpp"
 #include "text/source_decoding.hpp"
 
@@ -82,15 +82,15 @@ void BM_JavaChain(benchmark::State& state) { read_through(velloran::JavaProcesso
 // by the language table's comment syntax instead of the filter chain.
 void BM_JavaCommentLines(benchmark::State& state) {
     const velloran::FileProcessorBase read_only;
-    const auto* java = velloran::selection::find_language("Main.java");
+    const auto* java = velloran::languages::find_language("Main.java");
     for (auto _ : state) {
         std::size_t code = 0;
         for (const auto& path : tree().files()) {
             velloran::FileInfo file(path, "", ".java");
-            velloran::selection::CommentLines classifier(*java);
+            velloran::languages::CommentLines classifier(*java);
             for (auto line : read_only.process(file)) {
                 if (line.ends_with('\n')) line.remove_suffix(1);
-                code += classifier.classify(line) == velloran::selection::LineKind::code;
+                code += classifier.classify(line) == velloran::languages::LineKind::code;
             }
         }
         benchmark::DoNotOptimize(code);

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "project_info.hpp"
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 #include "walk_tree.hpp"
 
 namespace {
@@ -32,7 +32,7 @@ std::size_t discover(const std::string& root, bool smart_select) {
     RunSettings settings{.project_root = root};
     settings.selection.smart_select = smart_select;
     const ProjectInfo info(settings, console);
-    return ProjectProcessor(info).process().size();
+    return ProjectProcessor(info.walk_settings()).process().size();
 }
 
 const WalkTree& tree() {

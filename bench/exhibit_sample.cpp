@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "layout/page_format.hpp"
+
 namespace velloran::bench {
 namespace {
 
@@ -20,9 +22,9 @@ constexpr std::array<std::string_view, 8> sample_lines{
 
 }  // namespace
 
-exhibit::ExhibitLines sample_exhibit(std::size_t pages) {
-    exhibit::ExhibitLines exhibit;
-    const std::size_t count = pages * exhibit::PageCut::lines_per_page;
+layout::ExhibitLines sample_exhibit(std::size_t pages) {
+    layout::ExhibitLines exhibit;
+    const std::size_t count = pages * layout::lines_per_page;
     exhibit.lines.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         exhibit.lines.push_back({.text = std::string(sample_lines[i % sample_lines.size()]) +

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-#include "exhibit/page_cut.hpp"
+#include "layout/exhibit_lines.hpp"
 
 namespace velloran::bench {
 
 // An exhibit of `pages` full pages of code with Chinese comments and strings, the same
 // every time.
-exhibit::ExhibitLines sample_exhibit(std::size_t pages);
+layout::ExhibitLines sample_exhibit(std::size_t pages);
 
 }  // namespace velloran::bench

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "exhibit/column_width.hpp"
+#include "layout/column_width.hpp"
 #include "exhibit_sample.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ void draw_line(QPainter& painter, const QString& text, double baseline, const QF
                const QFont& east_asian) {
     int column = 0;
     for (const char32_t character : text.toUcs4()) {
-        const int width = velloran::exhibit::column_width(character);
+        const int width = velloran::layout::column_width(character);
         painter.setFont(width == 2 ? east_asian : latin);
         painter.drawText(QPointF(left_margin + column * column_advance, baseline),
                          QString::fromUcs4(&character, 1));

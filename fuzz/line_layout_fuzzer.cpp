@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "exhibit/column_width.hpp"
-#include "exhibit/line_layout.hpp"
+#include "layout/column_width.hpp"
+#include "layout/line_layout.hpp"
 #include "text/utf8.hpp"
 
 namespace {
@@ -44,7 +44,7 @@ std::string expanded(std::string_view line) {
             column += spaces;
             return;
         }
-        const int width = velloran::exhibit::column_width(character);
+        const int width = velloran::layout::column_width(character);
         if (width == 0) return;
         text.append(bytes);
         column += static_cast<std::uint64_t>(width);
@@ -55,8 +55,8 @@ std::string expanded(std::string_view line) {
 int columns_of(std::string_view printed) {
     int columns = 0;
     for_each_character(printed, [&](char32_t character, std::string_view) {
-        check(character != U'\t' && !velloran::exhibit::is_unprintable(character));
-        columns += velloran::exhibit::column_width(character);
+        check(character != U'\t' && !velloran::layout::is_unprintable(character));
+        columns += velloran::layout::column_width(character);
     });
     return columns;
 }
@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (velloran::utf8::find_malformation(line)) return 0;
     if (line.find_first_of("\r\n") != std::string_view::npos) return 0;
 
-    velloran::exhibit::PrintedLines printed;
-    velloran::exhibit::LineLayout(width).lay_out(line, printed);
+    velloran::layout::PrintedLines printed;
+    velloran::layout::LineLayout(width).lay_out(line, printed);
     check(printed.size() >= 1);
     std::string joined;
     for (std::size_t i = 0; i < printed.size(); ++i) {

@@ -6,7 +6,7 @@
 #include "config/console_form.hpp"
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 #include "run_summary.hpp"
 #include "selection/machine_made_file.hpp"
 #include "selection/path_selector.hpp"
@@ -23,7 +23,7 @@ Project::Project(const RunSettings& settings, std::ostream& console)
       warnings_(info_.warnings()) {
     if (output_) {
         output_path_ = info_.get_output_file_path(settings.output_file);
-        document_is_pdf_ = exhibit::is_pdf_name(settings.output_file);
+        document_is_pdf_ = layout::is_pdf_name(settings.output_file);
         if (!settings.pdf_file.empty()) pdf_path_ = info_.get_output_file_path(settings.pdf_file);
         if (document_is_pdf_ || pdf_path_) {
             if (!settings.write_pdf) throw std::runtime_error("this program cannot write PDF files");
@@ -65,7 +65,7 @@ bool Project::reads_on_this_thread() const {
 }
 
 void Project::extract_on_this_thread() {
-    ProjectProcessor discovery(info_);
+    ProjectProcessor discovery(info_.walk_settings());
     files_ = discovery.process();
     take_findings(discovery);
     const FileProcessor registry;
@@ -84,7 +84,7 @@ void Project::take_findings(const ProjectProcessor& discovery) {
 // A PDF is put in place only once the .docx is saved, so a failure on the way leaves every
 // earlier file as it was.
 void Project::write_outputs() {
-    std::vector<std::unique_ptr<docx::AtomicFile>> pdfs;
+    std::vector<std::unique_ptr<AtomicFile>> pdfs;
     if (pdf_path_) pdfs.push_back(write_pdf(*pdf_path_));
     if (document_is_pdf_) {
         pdfs.push_back(write_pdf(*output_path_));
@@ -106,8 +106,8 @@ void Project::save_document() {
     output_file_->save(*output_path_);
 }
 
-std::unique_ptr<docx::AtomicFile> Project::write_pdf(const std::string& path) {
-    auto file = std::make_unique<docx::AtomicFile>(path);
+std::unique_ptr<AtomicFile> Project::write_pdf(const std::string& path) {
+    auto file = std::make_unique<AtomicFile>(path);
     const std::vector<char32_t> missing =
         write_pdf_(pdf_lines_->lines(),
                    {.shown = info_.enabled_header(),
@@ -115,7 +115,7 @@ std::unique_ptr<docx::AtomicFile> Project::write_pdf(const std::string& path) {
                     .software_version = info_.software_version(),
                     .page_numbers = info_.enabled_page_number()},
                    *file, path);
-    exhibit::add_missing_character_warnings(missing, path, warnings_);
+    layout::add_missing_character_warnings(missing, path, warnings_);
     return file;
 }
 

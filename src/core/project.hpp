@@ -9,8 +9,8 @@
 
 #include "docx/wordprocessing/document.hpp"
 #include "docx/wordprocessing/paragraph.hpp"
-#include "exhibit/laid_out_lines.hpp"
-#include "exhibit/pdf_writer.hpp"
+#include "layout/laid_out_lines.hpp"
+#include "layout/pdf_writer.hpp"
 #include "file_info.hpp"
 #include "selection/exclusion_rule.hpp"
 #include "selection/selection_tally.hpp"
@@ -70,7 +70,7 @@ private:
     void extract_from(FileInfo& file, const FileProcessor& registry);
     void write_outputs();
     void save_document();
-    std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& path);
+    std::unique_ptr<AtomicFile> write_pdf(const std::string& path);
 
     ProjectInfo info_;
     bool output_;
@@ -86,8 +86,8 @@ private:
     // The PDFs asked for: the document itself when its name ends in .pdf, and one beside it.
     bool document_is_pdf_ = false;
     std::optional<std::string> pdf_path_;
-    exhibit::PdfWriter write_pdf_;
-    std::optional<exhibit::LaidOutLines> pdf_lines_;
+    layout::PdfWriter write_pdf_;
+    std::optional<layout::LaidOutLines> pdf_lines_;
 };
 
 }  // namespace velloran

@@ -16,7 +16,7 @@
 #include "config/config_line.hpp"
 #include "config/configuration_error.hpp"
 #include "config/decimal_text.hpp"
-#include "discovery/path_join.hpp"
+#include "platform/path_join.hpp"
 #include "platform/system_error_text.hpp"
 
 namespace velloran {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "discovery/project_processor.hpp"
 #include "processors/text_decoding.hpp"
 #include "run_settings.hpp"
 
@@ -25,8 +26,6 @@ namespace velloran {
 // After construction the settings never change; the run changes only the three totals.
 class ProjectInfo {
 public:
-    static constexpr std::string_view config_file_name = ".velloran.json";
-
     explicit ProjectInfo(const RunSettings& settings, std::ostream& console = std::cout);
 
     double lines_to_extract() const noexcept { return lines_to_extract_; }
@@ -60,6 +59,10 @@ public:
     // is no folder: a walk there would find nothing, and the run would report a shortfall
     // as if the project held no code.
     void require_folders() const;
+    // What the walk needs of these settings; valid while this object lives.
+    WalkSettings walk_settings() const noexcept {
+        return {project_root_, source_root_, ignore_, filters_, selection_};
+    }
     // What the configuration file holds that no run uses, in plain words, one line each.
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
 

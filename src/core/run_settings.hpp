@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "exhibit/pdf_writer.hpp"
+#include "layout/pdf_writer.hpp"
 #include "selection/selection_settings.hpp"
 
 namespace velloran {
@@ -44,7 +44,7 @@ struct RunSettings {
     // columns, 50 printed lines a page.
     std::string pdf_file{};
     // What draws a PDF; a run that asks for one without it fails before writing anything.
-    exhibit::PdfWriter write_pdf{};
+    layout::PdfWriter write_pdf{};
     // Which files and lines go in beyond "ignore" and "filters"; all rules off unless asked.
     selection::SelectionSettings selection{};
     // How many threads read and filter the files: 1 does it all on the calling thread; 0

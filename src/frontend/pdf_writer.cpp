@@ -4,9 +4,9 @@
 
 namespace velloran {
 
-exhibit::PdfWriter library_pdf_writer() {
-    return [](const exhibit::ExhibitLines& lines, const exhibit::PdfHeader& header,
-              docx::AtomicFile& file, const std::filesystem::path& path) {
+layout::PdfWriter library_pdf_writer() {
+    return [](const layout::ExhibitLines& lines, const layout::PdfHeader& header,
+              AtomicFile& file, const std::filesystem::path& path) {
         return pdf::write_pages_pdf(lines, header, file, path).missing_characters;
     };
 }

@@ -14,20 +14,21 @@
 
 #include "exhibit/exhibit.hpp"
 #include "exhibit/page_map.hpp"
+#include "layout/page_format.hpp"
 #include "page_images.hpp"
 #include "page_view.hpp"
 
 namespace velloran::gui {
 namespace {
 
-constexpr std::size_t lines_per_page = exhibit::PageCut::lines_per_page;
+constexpr std::size_t lines_per_page = layout::lines_per_page;
 
 QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<QString> texts_of_pages(const exhibit::ExhibitLines& lines) {
-    std::vector<QString> pages((lines.lines.size() + lines_per_page - 1) / lines_per_page);
+std::vector<QString> texts_of_pages(const layout::ExhibitLines& lines) {
+    std::vector<QString> pages(layout::pages_of(lines.lines.size()));
     for (std::size_t i = 0; i < lines.lines.size(); ++i) {
         QString& page = pages[i / lines_per_page];
         if (i % lines_per_page != 0) page += u'\n';

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "exhibit/exhibit.hpp"
+#include "layout/page_format.hpp"
 
 namespace velloran::gui {
 namespace {
 
 QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-quint64 pages_for(quint64 lines) {
-    return (lines + exhibit::PageCut::lines_per_page - 1) / exhibit::PageCut::lines_per_page;
 }
 
 QString range(quint64 first, quint64 last) {
@@ -33,18 +30,18 @@ QString relative_name(const exhibit::Exhibit& exhibit, std::uint32_t file) {
 
 }  // namespace
 
-QString printed_lines_text(const exhibit::ExhibitLines& lines) {
+QString printed_lines_text(const layout::ExhibitLines& lines) {
     return QStringLiteral("%1 行，共 %2 页（每页 %3 行，每行 %4 列）")
         .arg(lines.program_lines)
-        .arg(pages_for(lines.program_lines))
-        .arg(exhibit::PageCut::lines_per_page)
-        .arg(exhibit::Exhibit::page_width);
+        .arg(layout::pages_of(lines.program_lines))
+        .arg(layout::lines_per_page)
+        .arg(layout::page_width);
 }
 
-QString exhibit_pages_text(const exhibit::ExhibitLines& lines) {
-    const quint64 pages = pages_for(lines.lines.size());
+QString exhibit_pages_text(const layout::ExhibitLines& lines) {
+    const quint64 pages = layout::pages_of(lines.lines.size());
     if (!lines.is_cut()) return QStringLiteral("整个程序，共 %1 页").arg(pages);
-    const quint64 head_pages = pages_for(lines.head_end);
+    const quint64 head_pages = layout::pages_of(lines.head_end);
     return QStringLiteral("共 %1 页：前 %2 页为打印行 %3，后 %4 页为打印行 %5")
         .arg(pages)
         .arg(head_pages)

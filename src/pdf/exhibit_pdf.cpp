@@ -16,17 +16,17 @@ std::string header_title(std::string_view software_name, std::string_view softwa
     return title;
 }
 
-PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
+PdfOutcome write_exhibit_pdf(const layout::ExhibitLines& lines, std::string_view software_name,
                              std::string_view software_version, const std::filesystem::path& path) {
-    docx::AtomicFile file(path);
+    AtomicFile file(path);
     PdfOutcome outcome = write_pages_pdf(
         lines, {.software_name = software_name, .software_version = software_version}, file, path);
     file.commit();
     return outcome;
 }
 
-PdfOutcome write_pages_pdf(const exhibit::ExhibitLines& lines, const exhibit::PdfHeader& header,
-                           docx::AtomicFile& file, const std::filesystem::path& path) {
+PdfOutcome write_pages_pdf(const layout::ExhibitLines& lines, const layout::PdfHeader& header,
+                           AtomicFile& file, const std::filesystem::path& path) {
     PagePainter painter(header);
     PdfDocument document(file, path,
                          {.title = painter.title(), .creation_date = pdf_creation_date()});

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "docx/packaging/atomic_file.hpp"
-#include "exhibit/page_cut.hpp"
-#include "exhibit/pdf_writer.hpp"
+#include "platform/atomic_file.hpp"
+#include "layout/exhibit_lines.hpp"
+#include "layout/pdf_writer.hpp"
 
 namespace velloran::pdf {
 
@@ -23,13 +23,13 @@ struct PdfOutcome {
 // fonts are embedded as subsets, and every line is text that a reader extracts as written.
 // The title is the name and version, the creator velloran. The file replaces `path` whole
 // or not at all.
-PdfOutcome write_exhibit_pdf(const exhibit::ExhibitLines& lines, std::string_view software_name,
+PdfOutcome write_exhibit_pdf(const layout::ExhibitLines& lines, std::string_view software_name,
                              std::string_view software_version, const std::filesystem::path& path);
 
 // Printed lines as pages in the same way, with the header as asked, into `file`, whose
 // target is `path`, left for the caller to commit.
-PdfOutcome write_pages_pdf(const exhibit::ExhibitLines& lines, const exhibit::PdfHeader& header,
-                           docx::AtomicFile& file, const std::filesystem::path& path);
+PdfOutcome write_pages_pdf(const layout::ExhibitLines& lines, const layout::PdfHeader& header,
+                           AtomicFile& file, const std::filesystem::path& path);
 
 // The header's left text, as the document's header has it.
 std::string header_title(std::string_view software_name, std::string_view software_version);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "exhibit/column_width.hpp"
+#include "layout/column_width.hpp"
 #include "page_geometry.hpp"
 #include "pdf_error.hpp"
 
@@ -33,7 +33,7 @@ void for_each_character(std::string_view text, Visit visit) {
 int LineGlyphs::columns(std::string_view text) {
     int total = 0;
     for_each_character(text, [&](char32_t character, std::string_view) {
-        total += exhibit::column_width(character);
+        total += layout::column_width(character);
     });
     return total;
 }
@@ -43,7 +43,7 @@ void LineGlyphs::place(std::string_view text, double x, double y, std::set<char3
     boxes_.clear();
     int column = 0;
     for_each_character(text, [&](char32_t character, std::string_view bytes) {
-        const int width = exhibit::column_width(character);
+        const int width = layout::column_width(character);
         if (width == 0) return;
         const PageFonts::Pick pick = fonts_.pick(character);
         if (pick.replaced) {

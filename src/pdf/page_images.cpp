@@ -21,12 +21,12 @@ struct ContextRelease {
 
 }  // namespace
 
-PageImages::PageImages(exhibit::ExhibitLines lines, std::string software_name,
+PageImages::PageImages(layout::ExhibitLines lines, std::string software_name,
                        std::string software_version)
     : lines_(std::move(lines)),
       software_name_(std::move(software_name)),
       software_version_(std::move(software_version)),
-      painter_(std::make_unique<PagePainter>(exhibit::PdfHeader{
+      painter_(std::make_unique<PagePainter>(layout::PdfHeader{
           .software_name = software_name_, .software_version = software_version_})) {}
 
 PageImages::~PageImages() = default;

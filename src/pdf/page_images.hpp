@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "exhibit/page_cut.hpp"
-#include "exhibit/pdf_writer.hpp"
+#include "layout/exhibit_lines.hpp"
+#include "layout/pdf_writer.hpp"
 #include "page_image.hpp"
 
 namespace velloran::pdf {
@@ -18,7 +18,7 @@ class PagePainter;
 // PDF.
 class PageImages {
 public:
-    PageImages(exhibit::ExhibitLines lines, std::string software_name,
+    PageImages(layout::ExhibitLines lines, std::string software_name,
                std::string software_version);
     ~PageImages();
     PageImages(const PageImages&) = delete;
@@ -33,7 +33,7 @@ public:
     static double page_height() noexcept;
 
 private:
-    exhibit::ExhibitLines lines_;
+    layout::ExhibitLines lines_;
     std::string software_name_;
     std::string software_version_;
     std::unique_ptr<PagePainter> painter_;

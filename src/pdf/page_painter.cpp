@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "exhibit_pdf.hpp"
+#include "layout/page_format.hpp"
 #include "page_geometry.hpp"
 
 namespace velloran::pdf {
 
-PagePainter::PagePainter(const exhibit::PdfHeader& header)
+PagePainter::PagePainter(const layout::PdfHeader& header)
     : title_(header_title(header.software_name, header.software_version)),
       header_shown_(header.shown),
       page_numbers_(header.page_numbers) {}
 
-void PagePainter::draw_page(cairo_t* context, std::span<const exhibit::PrintedLine> lines,
+void PagePainter::draw_page(cairo_t* context, std::span<const layout::PrintedLine> lines,
                             std::size_t number) {
     cairo_set_source_rgb(context, 0, 0, 0);
     if (header_shown_) draw_text(context, title_, PageGeometry::left_margin,
@@ -49,15 +50,14 @@ void PagePainter::draw_text(cairo_t* context, std::string_view text, double x, d
     }
 }
 
-std::size_t page_count(const exhibit::ExhibitLines& lines) noexcept {
-    constexpr std::size_t per_page = exhibit::PageCut::lines_per_page;
-    return (lines.lines.size() + per_page - 1) / per_page;
+std::size_t page_count(const layout::ExhibitLines& lines) noexcept {
+    return layout::pages_of(lines.lines.size());
 }
 
-std::span<const exhibit::PrintedLine> page_lines(const exhibit::ExhibitLines& lines,
+std::span<const layout::PrintedLine> page_lines(const layout::ExhibitLines& lines,
                                                  std::size_t index) noexcept {
-    constexpr std::size_t per_page = exhibit::PageCut::lines_per_page;
-    const std::span<const exhibit::PrintedLine> all(lines.lines);
+    constexpr std::size_t per_page = layout::lines_per_page;
+    const std::span<const layout::PrintedLine> all(lines.lines);
     const std::size_t first = std::min(all.size(), index * per_page);
     return all.subspan(first, std::min(per_page, all.size() - first));
 }

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exhibit/page_cut.hpp"
-#include "exhibit/pdf_writer.hpp"
+#include "layout/exhibit_lines.hpp"
+#include "layout/pdf_writer.hpp"
 #include "line_glyphs.hpp"
 #include "page_fonts.hpp"
 
@@ -21,11 +21,11 @@ namespace velloran::pdf {
 // Loads the two fonts once and reuses one line's glyph buffers from page to page.
 class PagePainter {
 public:
-    explicit PagePainter(const exhibit::PdfHeader& header);
+    explicit PagePainter(const layout::PdfHeader& header);
 
     // Draws page `number` (from 1): the header as asked for, then `lines` from the top of
     // the text area. The caller ends the page.
-    void draw_page(cairo_t* context, std::span<const exhibit::PrintedLine> lines,
+    void draw_page(cairo_t* context, std::span<const layout::PrintedLine> lines,
                    std::size_t number);
     // The characters no font has that the pages drawn so far hold, in code point order.
     std::vector<char32_t> missing() const { return {missing_.begin(), missing_.end()}; }
@@ -43,9 +43,9 @@ private:
 };
 
 // The pages `lines` fill, 50 printed lines a page.
-std::size_t page_count(const exhibit::ExhibitLines& lines) noexcept;
+std::size_t page_count(const layout::ExhibitLines& lines) noexcept;
 // The printed lines of page `index` (from 0).
-std::span<const exhibit::PrintedLine> page_lines(const exhibit::ExhibitLines& lines,
+std::span<const layout::PrintedLine> page_lines(const layout::ExhibitLines& lines,
                                                  std::size_t index) noexcept;
 
 }  // namespace velloran::pdf

@@ -14,7 +14,7 @@ constexpr std::size_t write_size = 1 << 16;
 
 }  // namespace
 
-PdfDocument::PdfDocument(docx::AtomicFile& file, const std::filesystem::path& path,
+PdfDocument::PdfDocument(AtomicFile& file, const std::filesystem::path& path,
                          const PdfInfo& info)
     : path_(path), file_(file) {
     surface_ = cairo_pdf_surface_create_for_stream(&PdfDocument::write_bytes, this,

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "docx/packaging/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 #include "pdf_info.hpp"
 
 namespace velloran::pdf {
@@ -17,7 +17,7 @@ namespace velloran::pdf {
 class PdfDocument {
 public:
     // `path` is the file's target, for messages.
-    PdfDocument(docx::AtomicFile& file, const std::filesystem::path& path, const PdfInfo& info);
+    PdfDocument(AtomicFile& file, const std::filesystem::path& path, const PdfInfo& info);
     ~PdfDocument();
     PdfDocument(const PdfDocument&) = delete;
     PdfDocument& operator=(const PdfDocument&) = delete;
@@ -35,7 +35,7 @@ private:
     void flush();
 
     std::filesystem::path path_;
-    docx::AtomicFile& file_;
+    AtomicFile& file_;
     // cairo hands over a few bytes at a time; they go to the file in large writes.
     std::string pending_;
     std::exception_ptr write_fault_;

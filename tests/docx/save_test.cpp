@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "docx/packaging/docx_error.hpp"
+#include "platform/atomic_file.hpp"
 #include "docx/wordprocessing/document.hpp"
 #include "support/temp_dir.hpp"
 #include "testing/docx_package.hpp"
@@ -100,7 +100,7 @@ TEST(Save, AFailedSaveWritesNothingAndLeavesNoTemporaryFile) {
                 doc.save(path);
             }
             ADD_FAILURE() << c.name << ": saved";
-        } catch (const DocxError& error) {
+        } catch (const SaveError& error) {
             EXPECT_THAT(error.what(), HasSubstr("cannot save \"" + path + "\": ")) << c.name;
             EXPECT_THAT(error.what(), HasSubstr(c.reason)) << c.name;
         }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "discovery/file_name_parts.hpp"
+#include "platform/file_name_parts.hpp"
 
 namespace velloran::exhibit {
 namespace {

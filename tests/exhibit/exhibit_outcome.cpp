@@ -28,7 +28,7 @@ ExhibitOutcome run_exhibit(const exhibit::ExhibitSettings& settings) {
     exhibit::Exhibit exhibit(settings, console);
     exhibit.run();
     ExhibitOutcome outcome;
-    for (const exhibit::PrintedLine& line : exhibit.lines().lines) {
+    for (const layout::PrintedLine& line : exhibit.lines().lines) {
         outcome.texts.push_back(line.text);
         outcome.sources.push_back(
             exhibit.project_relative(exhibit.files()[line.file].file_path()) + ":" +

@@ -31,7 +31,7 @@ DryRun dry_run(const testing::TempDir& dir, std::string first_file = {}) {
                     console);
     exhibit.run();
     DryRun result;
-    for (const PrintedLine& line : exhibit.lines().lines) {
+    for (const layout::PrintedLine& line : exhibit.lines().lines) {
         result.texts.push_back(line.text);
         result.sources.push_back(
             exhibit.project_relative(exhibit.files()[line.file].file_path()) + ":" +

@@ -1,4 +1,4 @@
-#include "exhibit/line_layout.hpp"
+#include "layout/line_layout.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@ namespace velloran::exhibit {
 namespace {
 
 std::vector<std::string> lay_out(std::string_view line, int width) {
-    PrintedLines printed;
-    LineLayout(width).lay_out(line, printed);
+    layout::PrintedLines printed;
+    layout::LineLayout(width).lay_out(line, printed);
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < printed.size(); ++i) lines.emplace_back(printed[i]);
     return lines;
@@ -71,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(LineLayout, ReusesItsBufferFromLineToLine) {
-    PrintedLines printed;
-    const LineLayout layout(4);
+    layout::PrintedLines printed;
+    const layout::LineLayout layout(4);
     layout.lay_out("abcdefgh", printed);
     ASSERT_EQ(printed.size(), 2U);
     layout.lay_out("x", printed);
@@ -81,7 +81,7 @@ TEST(LineLayout, ReusesItsBufferFromLineToLine) {
 }
 
 TEST(LineLayout, RefusesAWidthTooNarrowForAWideCharacter) {
-    EXPECT_THROW(LineLayout(1), std::invalid_argument);
+    EXPECT_THROW(layout::LineLayout(1), std::invalid_argument);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace velloran::exhibit {
 namespace {
 
-ExhibitLines cut(std::uint64_t program_lines) {
+layout::ExhibitLines cut(std::uint64_t program_lines) {
     PageCut page_cut;
     for (std::uint64_t i = 1; i <= program_lines; ++i) {
         page_cut.add(std::to_string(i), 0, i);
@@ -29,7 +29,7 @@ class PageCutTest : public ::testing::TestWithParam<CutCase> {};
 // show which program lines it holds.
 TEST_P(PageCutTest, KeepsTheFirstAndLastHalves) {
     const CutCase& c = GetParam();
-    const ExhibitLines exhibit = cut(c.program_lines);
+    const layout::ExhibitLines exhibit = cut(c.program_lines);
     EXPECT_EQ(exhibit.program_lines, c.program_lines);
     ASSERT_EQ(exhibit.lines.size(), c.exhibit_lines);
     EXPECT_EQ(exhibit.is_cut(), c.is_cut);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PageCut, LargeProgramKeepsLinesOneToFifteenHundredAndTheLastFifteenHundred) {
-    const ExhibitLines exhibit = cut(100000);
+    const layout::ExhibitLines exhibit = cut(100000);
     EXPECT_EQ(exhibit.head_end, 1500U);
     EXPECT_EQ(exhibit.tail_start, 98500U);
     EXPECT_EQ(exhibit.lines[1499].text, "1500");

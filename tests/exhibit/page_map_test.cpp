@@ -11,7 +11,7 @@ namespace {
 TEST(PageMap, OneRowPerFileRunOnEachPage) {
     // Pages of three lines: a.c lines 1, 2, 4; b.c line 7 printed on two lines that
     // straddle the page break; c.c line 1.
-    const std::vector<PrintedLine> lines{
+    const std::vector<layout::PrintedLine> lines{
         {"x", 0, 1}, {"y", 0, 2}, {"z", 0, 4}, {"b1", 1, 7}, {"b2", 1, 7}, {"c", 2, 1}};
     const std::vector<std::string> names{"a.c", "src/b.c", "c.c"};
     EXPECT_EQ(page_map_csv(lines, 3, [&](std::uint32_t i) { return names[i]; }),
@@ -22,7 +22,7 @@ TEST(PageMap, OneRowPerFileRunOnEachPage) {
 }
 
 TEST(PageMap, LineContinuedOnTheNextPageStandsOnBoth) {
-    const std::vector<PrintedLine> lines{{"a", 0, 5}, {"b", 0, 6}, {"c", 0, 6}};
+    const std::vector<layout::PrintedLine> lines{{"a", 0, 5}, {"b", 0, 6}, {"c", 0, 6}};
     EXPECT_EQ(page_map_csv(lines, 2, [](std::uint32_t) { return std::string("f.c"); }),
               "page,file,first_line,last_line\n1,f.c,5,6\n2,f.c,6,6\n");
 }

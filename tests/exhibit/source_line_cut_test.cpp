@@ -1,6 +1,7 @@
 // The cut that lays out only what the exhibit holds gives exactly what cutting every printed
 // line gives, wherever a wrapped line falls against the halves' edges.
 #include "exhibit/source_line_cut.hpp"
+#include "exhibit/page_cut.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,10 @@ struct Shape {
 class SourceLineCutTest : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SourceLineCutTest, GivesWhatCuttingEveryPrintedLineGives) {
-    const LineLayout layout(85);
-    SourceLineCut measured{LineLayout(85)};
+    const layout::LineLayout layout(85);
+    SourceLineCut measured{layout::LineLayout(85)};
     PageCut every_line;
-    PrintedLines printed;
+    layout::PrintedLines printed;
     for (std::uint64_t i = 1; i <= GetParam().source_lines; ++i) {
         const std::string line = source_line(i);
         measured.add(line, static_cast<std::uint32_t>(i % 5), i);
@@ -40,8 +41,8 @@ TEST_P(SourceLineCutTest, GivesWhatCuttingEveryPrintedLineGives) {
             every_line.add(printed[p], static_cast<std::uint32_t>(i % 5), i);
         }
     }
-    const ExhibitLines got = measured.take();
-    const ExhibitLines expected = every_line.take();
+    const layout::ExhibitLines got = measured.take();
+    const layout::ExhibitLines expected = every_line.take();
     EXPECT_EQ(got.program_lines, expected.program_lines);
     EXPECT_EQ(got.head_end, expected.head_end);
     EXPECT_EQ(got.tail_start, expected.tail_start);
@@ -63,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(SourceLineCut, IsEmptyAfterTakingAndStartsAgain) {
-    SourceLineCut cut{LineLayout(85)};
+    SourceLineCut cut{layout::LineLayout(85)};
     cut.add("first", 0, 1);
     EXPECT_EQ(cut.take().lines.size(), 1U);
     cut.add("second", 1, 1);
-    const ExhibitLines again = cut.take();
+    const layout::ExhibitLines again = cut.take();
     ASSERT_EQ(again.lines.size(), 1U);
     EXPECT_EQ(again.lines[0].text, "second");
     EXPECT_EQ(again.program_lines, 1U);

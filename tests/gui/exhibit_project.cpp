@@ -24,7 +24,7 @@ void write_program(const TempDir& dir, int files, int lines) {
     }
 }
 
-QString page_of(const exhibit::ExhibitLines& lines, std::size_t page) {
+QString page_of(const layout::ExhibitLines& lines, std::size_t page) {
     QStringList texts;
     for (std::size_t i = page * 50; i < std::min(lines.lines.size(), (page + 1) * 50); ++i) {
         texts << QString::fromStdString(lines.lines[i].text);

@@ -15,7 +15,7 @@ namespace velloran::testing {
 void write_program(const TempDir& dir, int files, int lines);
 
 // Page `page` (from 0) of `lines` as the preview gives its text.
-QString page_of(const exhibit::ExhibitLines& lines, std::size_t page);
+QString page_of(const layout::ExhibitLines& lines, std::size_t page);
 
 // The exhibit dialog over `dir`, shown, with the name and version filled in.
 struct DialogOver {

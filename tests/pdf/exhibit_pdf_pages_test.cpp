@@ -9,7 +9,8 @@
 
 #include "exhibit/exhibit.hpp"
 #include "exhibit/exhibit_document.hpp"
-#include "exhibit/line_layout.hpp"
+#include "layout/line_layout.hpp"
+#include "layout/page_format.hpp"
 #include "exhibit_pdf.hpp"
 #include "support/pdf_text.hpp"
 #include "support/run_program.hpp"
@@ -35,11 +36,11 @@ std::string random_line(std::mt19937& random) {
     return line;
 }
 
-exhibit::ExhibitLines random_exhibit(std::size_t source_lines, unsigned seed) {
+layout::ExhibitLines random_exhibit(std::size_t source_lines, unsigned seed) {
     std::mt19937 random(seed);
-    const exhibit::LineLayout layout(exhibit::Exhibit::page_width);
-    exhibit::PrintedLines printed;
-    exhibit::ExhibitLines lines;
+    const layout::LineLayout layout(layout::page_width);
+    layout::PrintedLines printed;
+    layout::ExhibitLines lines;
     for (std::size_t i = 0; i < source_lines; ++i) {
         layout.lay_out(random_line(random), printed);
         for (std::size_t p = 0; p < printed.size(); ++p) {
@@ -64,7 +65,7 @@ std::string as_read(std::string_view text) {
     return read;
 }
 
-std::vector<std::string> expected_page(const exhibit::ExhibitLines& lines, std::size_t page) {
+std::vector<std::string> expected_page(const layout::ExhibitLines& lines, std::size_t page) {
     std::vector<std::string> expected{"软件1.0" + std::to_string(page)};
     for (std::size_t i = (page - 1) * 50; i < std::min(lines.lines.size(), page * 50); ++i) {
         if (const std::string text = as_read(lines.lines[i].text); !text.empty()) {
@@ -78,7 +79,7 @@ class RandomPagesTest : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomPagesTest, ThePdfReadsAsThePrintedLines) {
     const testing::TempDir dir;
-    const exhibit::ExhibitLines lines = random_exhibit(300, GetParam());
+    const layout::ExhibitLines lines = random_exhibit(300, GetParam());
     const std::string pdf = dir.at("random.pdf");
     EXPECT_EQ(write_exhibit_pdf(lines, "软件", "1.0", pdf).missing_characters,
               std::vector<char32_t>{U'\x7F'});
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomPagesTest, ::testing::Values(1U, 2U, 3U));
 
 TEST(LibreOfficePagesTest, ThePdfHasTheDocumentsPagesPageForPage) {
     const testing::TempDir dir;
-    const exhibit::ExhibitLines lines = random_exhibit(150, 7);
+    const layout::ExhibitLines lines = random_exhibit(150, 7);
     exhibit::write_exhibit_document(lines, "软件", "1.0", dir.at("exhibit.docx"));
     write_exhibit_pdf(lines, "软件", "1.0", dir.at("ours.pdf"));
     const auto converted = testing::run_program(

@@ -19,15 +19,15 @@ namespace {
 using testing::pdf_page_lines;
 using testing::without_blanks;
 
-exhibit::ExhibitLines exhibit_of(const std::vector<std::string>& texts) {
-    exhibit::ExhibitLines lines;
+layout::ExhibitLines exhibit_of(const std::vector<std::string>& texts) {
+    layout::ExhibitLines lines;
     for (const std::string& text : texts) lines.lines.push_back({.text = text});
     lines.program_lines = lines.head_end = lines.tail_start = texts.size();
     return lines;
 }
 
 // What page `page` (from 1) should read: the header, then the page's printed lines.
-std::vector<std::string> expected_page(const exhibit::ExhibitLines& lines, std::size_t page,
+std::vector<std::string> expected_page(const layout::ExhibitLines& lines, std::size_t page,
                                        const std::string& title) {
     std::vector<std::string> expected{without_blanks(title) + std::to_string(page)};
     for (std::size_t i = (page - 1) * 50; i < std::min(lines.lines.size(), page * 50); ++i) {
@@ -37,7 +37,7 @@ std::vector<std::string> expected_page(const exhibit::ExhibitLines& lines, std::
     return expected;
 }
 
-void expect_pages_read_as_lines(const std::string& pdf, const exhibit::ExhibitLines& lines,
+void expect_pages_read_as_lines(const std::string& pdf, const layout::ExhibitLines& lines,
                                 const std::string& title) {
     const std::size_t pages = (lines.lines.size() + 49) / 50;
     ASSERT_EQ(testing::pdf_page_count(pdf), static_cast<int>(pages));
@@ -56,7 +56,7 @@ class ExhibitPdfTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ExhibitPdfTextTest, EachPageReadsAsItsHeaderAndPrintedLines) {
     const testing::TempDir dir;
-    const exhibit::ExhibitLines lines = exhibit_of(GetParam().lines);
+    const layout::ExhibitLines lines = exhibit_of(GetParam().lines);
     const std::string pdf = dir.at("exhibit.pdf");
     const PdfOutcome outcome = write_exhibit_pdf(lines, "测试软件", "V1.0", pdf);
     EXPECT_THAT(outcome.missing_characters, ::testing::IsEmpty());

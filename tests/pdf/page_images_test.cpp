@@ -13,8 +13,8 @@
 namespace velloran::pdf {
 namespace {
 
-exhibit::ExhibitLines lines_of(std::size_t count) {
-    exhibit::ExhibitLines lines;
+layout::ExhibitLines lines_of(std::size_t count) {
+    layout::ExhibitLines lines;
     for (std::size_t i = 0; i < count; ++i) {
         lines.lines.push_back({.text = "int 第" + std::to_string(i + 1) + "行 = 1;"});
     }

@@ -1,6 +1,6 @@
 // The walk over real trees: discovery order, what counts as a file, what is never entered.
 // Orders are read back from the file system's own listing, never assumed.
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ std::vector<std::string> discovered(const std::string& project_root) {
     std::ostringstream console;
     const ProjectInfo info({.project_root = project_root}, console);
     std::vector<std::string> paths;
-    for (const auto& file : ProjectProcessor(info).process()) paths.push_back(file.file_path());
+    for (const auto& file : ProjectProcessor(info.walk_settings()).process()) paths.push_back(file.file_path());
     EXPECT_EQ(console.str(), "");
     return paths;
 }
@@ -186,7 +186,7 @@ TEST(DiscoveryOrder, RecordsTheNameAndTheExtensionOfTheSplit) {
     std::ostringstream console;
     const ProjectInfo info({.project_root = root}, console);
     std::vector<std::string> records;
-    for (const auto& file : ProjectProcessor(info).process()) {
+    for (const auto& file : ProjectProcessor(info.walk_settings()).process()) {
         records.push_back(file.file_path() + " | " + file.file_name() + " | " +
                           file.file_extension());
     }

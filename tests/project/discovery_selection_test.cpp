@@ -1,6 +1,6 @@
 // What the walk collects: ignore prefixes, the filter gate and the stem test, with the
 // settings read from a real configuration file.
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ using testing::TempDir;
 // The collected files as paths relative to `root`, in no particular order.
 std::set<std::string> collected_below(const std::string& root, const ProjectInfo& info) {
     std::set<std::string> relative;
-    for (const auto& file : ProjectProcessor(info).process()) {
+    for (const auto& file : ProjectProcessor(info.walk_settings()).process()) {
         const std::string& path = file.file_path();
         relative.insert(path.starts_with(root + "/") ? path.substr(root.size() + 1) : path);
     }
@@ -89,7 +89,7 @@ TEST(DiscoverySelection, IgnoreEntriesMatchARelativeRootAsWritten) {
     std::ostringstream console;
     const ProjectInfo info({.project_root = "."}, console);
     std::vector<std::string> paths;
-    for (const auto& file : ProjectProcessor(info).process()) paths.push_back(file.file_path());
+    for (const auto& file : ProjectProcessor(info.walk_settings()).process()) paths.push_back(file.file_path());
     std::filesystem::current_path(previous);
     EXPECT_THAT(info.ignore(), ::testing::ElementsAre("./build", "./.velloran.json"));
     EXPECT_THAT(paths, ::testing::ElementsAre("./a.c"));
@@ -173,9 +173,9 @@ TEST(DiscoverySelection, InterestTestTakesTheStemAndTheExtension) {
         {.name = "no name at all", .stem = "", .extension = "", .open = false, .filtered = false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ProjectProcessor(open).is_interested_file(c.stem, c.extension), c.open)
+        EXPECT_EQ(ProjectProcessor(open.walk_settings()).is_interested_file(c.stem, c.extension), c.open)
             << c.name;
-        EXPECT_EQ(ProjectProcessor(filtered).is_interested_file(c.stem, c.extension), c.filtered)
+        EXPECT_EQ(ProjectProcessor(filtered.walk_settings()).is_interested_file(c.stem, c.extension), c.filtered)
             << c.name;
     }
 }

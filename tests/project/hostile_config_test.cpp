@@ -11,7 +11,7 @@
 
 #include "config/configuration_error.hpp"
 #include "project_info.hpp"
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran {
@@ -176,7 +176,7 @@ TEST(HostileConfiguration, HundredThousandIgnoreEntriesKeepTheirMeaning) {
     ASSERT_EQ(info.ignore().size(), 100000u);
 
     std::set<std::string> collected;
-    for (const auto& file : ProjectProcessor(info).process()) {
+    for (const auto& file : ProjectProcessor(info.walk_settings()).process()) {
         collected.insert(file.file_path().substr(root.size() + 1));
     }
     EXPECT_EQ(collected, expected);

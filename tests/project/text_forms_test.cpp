@@ -9,8 +9,8 @@
 
 #include "config/console_form.hpp"
 #include "config/decimal_text.hpp"
-#include "discovery/file_name_parts.hpp"
-#include "discovery/path_join.hpp"
+#include "platform/file_name_parts.hpp"
+#include "platform/path_join.hpp"
 
 namespace velloran {
 namespace {

@@ -1,4 +1,4 @@
-#include "selection/comment_lines.hpp"
+#include "languages/comment_lines.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,35 +7,35 @@
 #include <string_view>
 #include <vector>
 
-#include "selection/language_table.hpp"
+#include "languages/language_table.hpp"
 
 namespace velloran::selection {
 
 // Names in failure messages rather than bytes; found by argument-dependent lookup, so
 // outside the unnamed namespace.
-void PrintTo(LineKind kind, std::ostream* out) {
+void PrintTo(languages::LineKind kind, std::ostream* out) {
     constexpr std::string_view names[] = {"blank", "comment", "code"};
     *out << names[static_cast<std::size_t>(kind)];
 }
 
 namespace {
 
-constexpr auto blank = LineKind::blank;
-constexpr auto comment = LineKind::comment;
-constexpr auto code = LineKind::code;
+constexpr auto blank = languages::LineKind::blank;
+constexpr auto comment = languages::LineKind::comment;
+constexpr auto code = languages::LineKind::code;
 
 struct FileCase {
     std::string name;
     std::string_view file_name;  // chooses the language
     std::string_view text;       // lines separated by '\n'
-    std::vector<LineKind> kinds;
+    std::vector<languages::LineKind> kinds;
 };
 
 void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
-std::vector<LineKind> classify_lines(const Language& language, std::string_view text) {
-    CommentLines classifier(language);
-    std::vector<LineKind> kinds;
+std::vector<languages::LineKind> classify_lines(const languages::Language& language, std::string_view text) {
+    languages::CommentLines classifier(language);
+    std::vector<languages::LineKind> kinds;
     while (true) {
         const auto end = text.find('\n');
         kinds.push_back(classifier.classify(text.substr(0, end)));
@@ -48,7 +48,7 @@ class CommentLinesTest : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(CommentLinesTest, ClassifiesEveryLine) {
     const FileCase& c = GetParam();
-    const Language* language = find_language(c.file_name);
+    const languages::Language* language = languages::find_language(c.file_name);
     ASSERT_NE(language, nullptr) << c.file_name;
     EXPECT_EQ(classify_lines(*language, c.text), c.kinds);
 }

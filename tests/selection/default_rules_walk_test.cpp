@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "project_info.hpp"
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 #include "selection/selection_walk.hpp"
 #include "support/temp_dir.hpp"
 
@@ -157,7 +157,7 @@ TEST(DefaultRulesWalk, ExcludedFilesAreNotReportedAsUnclaimedSource) {
         RunSettings settings{.project_root = dir.path().string()};
         settings.selection = selection;
         const ProjectInfo info(settings, console);
-        ProjectProcessor walk(info);
+        ProjectProcessor walk(info.walk_settings());
         walk.process();
         return walk.warnings();
     };

@@ -1,4 +1,4 @@
-#include "selection/language_table.hpp"
+#include "languages/language_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "exhibit/language_names.hpp"
+#include "selection/language_names.hpp"
 #include "processors/file_processor.hpp"
 
-namespace velloran::selection {
+namespace velloran::languages {
 namespace {
 
 struct KeyName {
@@ -52,7 +52,7 @@ constexpr KeyName registry_names[] = {
 
 TEST(LanguageTable, EveryRegistryKeyIsListed) {
     for (const std::string& key : FileProcessor().print_processors()) {
-        EXPECT_NE(language_of_key(key), nullptr) << key;
+        EXPECT_NE(languages::language_of_key(key), nullptr) << key;
     }
 }
 
@@ -77,20 +77,20 @@ bool is_packed(const auto& list) {
 }
 
 TEST(LanguageTable, EveryNameAndExtensionFindsItsOwnEntry) {
-    for (const Language& language : languages()) {
+    for (const languages::Language& language : languages()) {
         for (const std::string_view extension : language.extensions) {
             if (extension.empty()) break;
-            EXPECT_EQ(find_language("file" + std::string(extension)), &language) << extension;
+            EXPECT_EQ(languages::find_language("file" + std::string(extension)), &language) << extension;
         }
         for (const std::string_view name : language.file_names) {
             if (name.empty()) break;
-            EXPECT_EQ(find_language(name), &language) << name;
+            EXPECT_EQ(languages::find_language(name), &language) << name;
         }
     }
 }
 
 TEST(LanguageTable, EntriesAreWellFormed) {
-    for (const Language& language : languages()) {
+    for (const languages::Language& language : languages()) {
         SCOPED_TRACE(language.name);
         EXPECT_FALSE(language.name.empty());
         EXPECT_FALSE(language.extensions.front().empty() && language.file_names.front().empty());
@@ -105,7 +105,7 @@ TEST(LanguageTable, EntriesAreWellFormed) {
             EXPECT_EQ(name.find('/'), std::string_view::npos) << name;
         }
         bool seen_empty = false;
-        for (const BlockComment& block : language.block_comments) {
+        for (const languages::BlockComment& block : language.block_comments) {
             EXPECT_EQ(block.open.empty(), block.close.empty()) << block.open;
             EXPECT_FALSE(seen_empty && !block.open.empty()) << block.open;
             seen_empty = seen_empty || block.open.empty();
@@ -122,7 +122,7 @@ class FindLanguageTest : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(FindLanguageTest, FindsTheLanguage) {
     const LookupCase& c = GetParam();
-    const Language* language = find_language(c.file_name);
+    const languages::Language* language = languages::find_language(c.file_name);
     EXPECT_EQ(language == nullptr ? std::string_view() : language->name, c.language);
 }
 
@@ -161,4 +161,4 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"a.clj", "Clojure"}, LookupCase{"a.F90", "Fortran"}));
 
 }  // namespace
-}  // namespace velloran::selection
+}  // namespace velloran::languages

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "project_info.hpp"
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 
 namespace velloran::testing {
 namespace {
@@ -33,7 +33,7 @@ SelectionWalk walk_with(const std::string& project_root,
     RunSettings settings{.project_root = project_root};
     settings.selection = selection;
     const ProjectInfo info(settings, console);
-    ProjectProcessor walk(info);
+    ProjectProcessor walk(info.walk_settings());
     SelectionWalk result{.root = project_root, .collected = {}, .tally = {}};
     for (const auto& file : walk.process()) {
         result.collected.insert(below(project_root, file.file_path()));

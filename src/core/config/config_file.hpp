@@ -4,8 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velloran {
+
+// The project's configuration file, directly in the project folder.
+inline constexpr std::string_view config_file_name = ".velloran.json";
 
 // Reads the project configuration file at `path` as UTF-8 text and parses it as one JSON
 // object whose members keep their file order. Returns nothing when nothing can be found at

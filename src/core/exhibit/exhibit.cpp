@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "discovery/path_join.hpp"
-#include "docx/packaging/atomic_file.hpp"
+#include "platform/path_join.hpp"
+#include "platform/atomic_file.hpp"
 #include "exhibit/exhibit_document.hpp"
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
@@ -16,9 +16,11 @@
 #include "exhibit/file_language.hpp"
 #include "exhibit/ordered_pool.hpp"
 #include "exhibit/page_map.hpp"
-#include "exhibit/pdf_writer.hpp"
+#include "layout/page_format.hpp"
+#include "layout/pdf_writer.hpp"
 #include "exhibit/source_file_reader.hpp"
-#include "project_processor.hpp"
+#include "config/config_file.hpp"
+#include "discovery/project_processor.hpp"
 #include "reading/reading_threads.hpp"
 #include "selection/sensitive_data.hpp"
 
@@ -75,7 +77,7 @@ void Exhibit::run() {
                  << ".\n";
     }
     report_progress({.current_file = info_.source_root()});
-    ProjectProcessor discovery(info_, ProjectProcessor::Interest::language_table);
+    ProjectProcessor discovery(info_.walk_settings(), ProjectProcessor::Interest::language_table);
     files_ = discovery.process();
     std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
     tally_ = discovery.selection_tally();
@@ -94,9 +96,9 @@ void Exhibit::run() {
 void Exhibit::order_files() {
     // The project's configuration file is this program's, not the applicant's.
     const std::string config =
-        normal_form(path_join(info_.project_root(), ProjectInfo::config_file_name));
+        normal_form(path_join(info_.project_root(), config_file_name));
     std::erase_if(files_, [&](const FileInfo& file) {
-        return file.file_name() == ProjectInfo::config_file_name &&
+        return file.file_name() == config_file_name &&
                normal_form(file.file_path()) == config;
     });
     sort_in_exhibit_order(files_, info_.source_root());
@@ -191,7 +193,7 @@ void Exhibit::find_sensitive_data() {
             joined += lines[end++].text;
         }
         for (const auto& finding : selection::find_sensitive_data(joined)) {
-            sensitive_.push_back({.page = first / PageCut::lines_per_page + 1,
+            sensitive_.push_back({.page = first / layout::lines_per_page + 1,
                                   .file = lines[first].file,
                                   .source_line = lines[first].source_line,
                                   .kind = finding.kind});
@@ -211,14 +213,14 @@ std::string Exhibit::output_path(const std::string& name) const {
 // Every file but the .docx is put in place only once the .docx is saved: a failure on the
 // way leaves all of them as they were.
 void Exhibit::write_outputs() {
-    const bool document_is_pdf = is_pdf_name(settings_.output_file);
+    const bool document_is_pdf = layout::is_pdf_name(settings_.output_file);
     if ((document_is_pdf || !settings_.pdf_file.empty()) && !settings_.write_pdf) {
         throw std::runtime_error("this program cannot write PDF files");
     }
-    std::vector<std::unique_ptr<docx::AtomicFile>> written;
+    std::vector<std::unique_ptr<AtomicFile>> written;
     if (!settings_.map_file.empty()) {
-        written.push_back(std::make_unique<docx::AtomicFile>(output_path(settings_.map_file)));
-        written.back()->write(page_map_csv(lines_.lines, PageCut::lines_per_page,
+        written.push_back(std::make_unique<AtomicFile>(output_path(settings_.map_file)));
+        written.back()->write(page_map_csv(lines_.lines, layout::lines_per_page,
                                            [this](std::uint32_t i) {
                                                return project_relative(files_[i].file_path());
                                            }));
@@ -234,14 +236,14 @@ void Exhibit::write_outputs() {
 }
 
 // A character no font has is drawn as a boxed question mark; the user hears which.
-std::unique_ptr<docx::AtomicFile> Exhibit::write_pdf(const std::string& name) {
+std::unique_ptr<AtomicFile> Exhibit::write_pdf(const std::string& name) {
     const std::string path = output_path(name);
-    auto file = std::make_unique<docx::AtomicFile>(path);
+    auto file = std::make_unique<AtomicFile>(path);
     const std::vector<char32_t> missing = settings_.write_pdf(
         lines_, {.software_name = settings_.software_name,
                  .software_version = settings_.software_version},
         *file, path);
-    add_missing_character_warnings(missing, path, warnings_);
+    layout::add_missing_character_warnings(missing, path, warnings_);
     return file;
 }
 

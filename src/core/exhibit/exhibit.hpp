@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "docx/packaging/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 #include "exhibit/duplicate_files.hpp"
 #include "exhibit/file_analysis.hpp"
 #include "exhibit/exhibit_settings.hpp"
-#include "exhibit/line_layout.hpp"
-#include "exhibit/page_cut.hpp"
+#include "layout/line_layout.hpp"
+#include "layout/exhibit_lines.hpp"
+#include "layout/page_format.hpp"
 #include "exhibit/program_size.hpp"
 #include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
@@ -34,9 +35,6 @@ namespace velloran::exhibit {
 // existing files as they were; an empty program is a failure too.
 class Exhibit {
 public:
-    // Printed columns on a page: what the template's text width holds in its monospaced font.
-    static constexpr int page_width = 85;
-
     explicit Exhibit(ExhibitSettings settings, std::ostream& console = std::cout);
 
     void run();
@@ -67,7 +65,7 @@ public:
         return duplicates_.copies();
     }
     // The pages' lines, once the run has read the program.
-    const ExhibitLines& lines() const noexcept { return lines_; }
+    const layout::ExhibitLines& lines() const noexcept { return lines_; }
     // The path of a file relative to the project directory, as the report and the map give it.
     std::string project_relative(const std::string& path) const;
 
@@ -89,21 +87,21 @@ private:
     void find_sensitive_data();
     void write_outputs();
     void report_progress(const ExhibitProgress& progress) const;
-    std::unique_ptr<docx::AtomicFile> write_pdf(const std::string& name);
+    std::unique_ptr<AtomicFile> write_pdf(const std::string& name);
 
     ExhibitSettings settings_;
     std::ostream& console_;
     ProjectInfo info_;
     FileList files_;
     FirstFile first_;
-    SourceLineCut cut_{LineLayout(page_width)};
+    SourceLineCut cut_{layout::LineLayout(layout::page_width)};
     ProgramSize size_;
     std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
     DuplicateFiles duplicates_;
     selection::SelectionTally tally_;
     std::vector<Notice> notices_;
     std::vector<SensitiveLine> sensitive_;
-    ExhibitLines lines_;
+    layout::ExhibitLines lines_;
     std::vector<std::string> warnings_;
 };
 

@@ -6,14 +6,11 @@
 
 #include "exhibit/exhibit.hpp"
 #include "exhibit/selection_report.hpp"
+#include "layout/page_format.hpp"
 #include "run_summary.hpp"
 
 namespace velloran::exhibit {
 namespace {
-
-std::uint64_t pages_for(std::uint64_t lines) {
-    return (lines + PageCut::lines_per_page - 1) / PageCut::lines_per_page;
-}
 
 std::string count_of(std::uint64_t count, std::string_view thing) {
     return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
@@ -52,17 +49,17 @@ void print_program_size(const Exhibit& exhibit, std::ostream& console) {
     console << "  In all: " << counts_text(size.lines()) << '\n';
 }
 
-void print_pages(const ExhibitLines& lines, std::ostream& console) {
+void print_pages(const layout::ExhibitLines& lines, std::ostream& console) {
     console << "Printed lines: " << lines.program_lines << " on "
-            << count_of(pages_for(lines.program_lines), "page") << " of "
-            << PageCut::lines_per_page << " lines (" << Exhibit::page_width
+            << count_of(layout::pages_of(lines.program_lines), "page") << " of "
+            << layout::lines_per_page << " lines (" << layout::page_width
             << " columns a line)\n";
-    const std::uint64_t pages = pages_for(lines.lines.size());
+    const std::uint64_t pages = layout::pages_of(lines.lines.size());
     if (!lines.is_cut()) {
         console << "The exhibit: the whole program, " << count_of(pages, "page") << '\n';
         return;
     }
-    const std::uint64_t head_pages = pages_for(lines.head_end);
+    const std::uint64_t head_pages = layout::pages_of(lines.head_end);
     console << "The exhibit: " << pages << " pages: printed lines " << range(1, lines.head_end)
             << " (pages " << range(1, head_pages) << ") and "
             << range(lines.tail_start + 1, lines.program_lines) << " (pages "

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "exhibit/exhibit_progress.hpp"
-#include "exhibit/pdf_writer.hpp"
+#include "layout/pdf_writer.hpp"
 #include "selection/selection_settings.hpp"
 
 namespace velloran::exhibit {
@@ -28,7 +28,7 @@ struct ExhibitSettings {
     // A PDF of the same pages beside the document, placed like it; none when empty.
     std::string pdf_file{};
     // What draws a PDF; a run that asks for one without it fails before writing anything.
-    PdfWriter write_pdf{};
+    layout::PdfWriter write_pdf{};
     // Which files and lines go in; the exhibit leaves other people's code out by default.
     selection::SelectionSettings selection{.smart_select = true, .detect_encoding = true};
     // Told of the run's progress; may cancel it. None when empty.

@@ -5,7 +5,7 @@
 #include "exhibit/file_language.hpp"
 #include "file_info.hpp"
 #include "processors/source_read_error.hpp"
-#include "selection/comment_lines.hpp"
+#include "languages/comment_lines.hpp"
 #include "selection/machine_made_text.hpp"
 #include "selection/third_party_notice.hpp"
 #include "text/text_lines.hpp"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-using selection::LineKind;
+using languages::LineKind;
 
 // Text that is not UTF-8 is decoded when the settings ask for it, and fails otherwise.
 text::DecodedSource decode(const FileInfo& file, std::string_view bytes,
@@ -36,7 +36,7 @@ text::DecodedSource decode(const FileInfo& file, std::string_view bytes,
 // A kept line's own line number is its physical line number: every line is counted, kept
 // or not.
 void sort_lines(const FileInfo& file, bool keep_comments, FileAnalysis& into) {
-    selection::CommentLines comments(language_of(file));
+    languages::CommentLines comments(language_of(file));
     text::for_each_line(into.text, [&](std::string_view line) {
         LineCounts& counts = into.counts;
         ++counts.physical;

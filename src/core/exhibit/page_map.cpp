@@ -15,7 +15,7 @@ std::string csv_field(std::string_view field) {
     return quoted;
 }
 
-std::vector<PageMapRow> page_map_rows(const std::vector<PrintedLine>& lines,
+std::vector<PageMapRow> page_map_rows(const std::vector<layout::PrintedLine>& lines,
                                       std::size_t lines_per_page) {
     std::vector<PageMapRow> rows;
     std::size_t i = 0;
@@ -33,7 +33,7 @@ std::vector<PageMapRow> page_map_rows(const std::vector<PrintedLine>& lines,
     return rows;
 }
 
-std::string page_map_csv(const std::vector<PrintedLine>& lines, std::size_t lines_per_page,
+std::string page_map_csv(const std::vector<layout::PrintedLine>& lines, std::size_t lines_per_page,
                          const std::function<std::string(std::uint32_t)>& file_name) {
     std::string csv = "page,file,first_line,last_line\n";
     for (const PageMapRow& row : page_map_rows(lines, lines_per_page)) {

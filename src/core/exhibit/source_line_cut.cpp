@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "layout/page_format.hpp"
+
 namespace velloran::exhibit {
 namespace {
 
-constexpr std::uint64_t half = PageCut::lines_per_half;
+constexpr std::uint64_t half = layout::lines_per_half;
 
 }  // namespace
 
 // Every waiting line gives at least one printed line, and the oldest one goes as soon as the
 // others give a half: a half and one lines fill the ring.
-SourceLineCut::SourceLineCut(LineLayout layout) : layout_(std::move(layout)), ring_(half + 1) {}
+SourceLineCut::SourceLineCut(layout::LineLayout layout) : layout_(std::move(layout)), ring_(half + 1) {}
 
 void SourceLineCut::add(std::string_view line, std::uint32_t file, std::uint64_t source_line) {
     if (head_.size() < half) {
@@ -55,8 +57,8 @@ void SourceLineCut::wait(std::string_view line, std::uint32_t file, std::uint64_
     }
 }
 
-ExhibitLines SourceLineCut::take() {
-    ExhibitLines exhibit;
+layout::ExhibitLines SourceLineCut::take() {
+    layout::ExhibitLines exhibit;
     exhibit.program_lines = program_lines_;
     exhibit.head_end = head_.size();
     // The printed lines after the first half, up to a half of them: the last ones.

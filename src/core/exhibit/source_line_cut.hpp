@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "exhibit/line_layout.hpp"
-#include "exhibit/page_cut.hpp"
+#include "layout/line_layout.hpp"
+#include "layout/exhibit_lines.hpp"
 
 namespace velloran::exhibit {
 
@@ -18,13 +18,13 @@ namespace velloran::exhibit {
 // printed lines and at most a half's worth of source lines.
 class SourceLineCut {
 public:
-    explicit SourceLineCut(LineLayout layout);
+    explicit SourceLineCut(layout::LineLayout layout);
 
     // Takes the next kept line (valid UTF-8, without its line end).
     void add(std::string_view line, std::uint32_t file, std::uint64_t source_line);
     std::uint64_t program_lines() const noexcept { return program_lines_; }
     // Hands the exhibit's lines over; the cut is empty afterwards.
-    ExhibitLines take();
+    layout::ExhibitLines take();
 
 private:
     struct WaitingLine {
@@ -40,9 +40,9 @@ private:
               std::uint64_t skipped, std::uint64_t printed);
     WaitingLine& oldest() noexcept { return ring_[ring_start_]; }
 
-    LineLayout layout_;
-    PrintedLines printed_;
-    std::vector<PrintedLine> head_;
+    layout::LineLayout layout_;
+    layout::PrintedLines printed_;
+    std::vector<layout::PrintedLine> head_;
     std::vector<WaitingLine> ring_;  // oldest at ring_start_, ring_size_ of them in use
     std::size_t ring_start_ = 0;
     std::size_t ring_size_ = 0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "file_info.hpp"
+#include "platform/file_name_parts.hpp"
 #include "processors/languages/ada_processor.hpp"
 #include "processors/languages/c_processor.hpp"
 #include "processors/languages/cobol_processor.hpp"
@@ -54,15 +55,6 @@
 #include "processors/languages/yaml_processor.hpp"
 
 namespace velloran {
-namespace {
-
-std::string_view last_path_component(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
 FileProcessor::FileProcessor() { build_processors(); }
 
 void FileProcessor::build_processors() {

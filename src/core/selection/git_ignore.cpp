@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "discovery/path_join.hpp"
+#include "platform/path_join.hpp"
 #include "selection/relative_location.hpp"
 
 namespace velloran::selection {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "docx/packaging/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 #include "docx/packaging/docx_error.hpp"
 #include "docx/packaging/namespaces.hpp"
 #include "docx/packaging/package.hpp"

@@ -45,7 +45,7 @@ public:
 
     // Writes the whole package to `path`, replacing a file there whole, through a temporary
     // file in the same folder: a failed save leaves an existing file untouched and no
-    // temporary file behind. Throws DocxError naming the path and the reason.
+    // temporary file behind. Throws SaveError naming the path and the reason.
     void save(const std::filesystem::path& path) const;
 
     const std::string& origin() const;

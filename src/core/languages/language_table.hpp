@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace velloran::selection {
+namespace velloran::languages {
 
 // A pair of markers that enclose a comment over any number of lines.
 struct BlockComment {
@@ -69,4 +69,4 @@ const Language* language_of_key(std::string_view key) noexcept;
 // not know, its extension, or its whole name when it has none.
 std::string_view language_name(std::string_view file_name) noexcept;
 
-}  // namespace velloran::selection
+}  // namespace velloran::languages

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 // The printed lines of one kept line in one buffer that is reused from line to line, so
 // laying out millions of lines allocates nothing once it is warm.
@@ -50,4 +50,4 @@ private:
     std::string spaces_;  // a whole tab's worth
 };
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

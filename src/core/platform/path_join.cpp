@@ -1,4 +1,4 @@
-#include "discovery/path_join.hpp"
+#include "platform/path_join.hpp"
 
 namespace velloran {
 

@@ -1,11 +1,11 @@
-#include "exhibit/language_names.hpp"
+#include "selection/language_names.hpp"
 
-#include "selection/language_table.hpp"
+#include "languages/language_table.hpp"
 
 namespace velloran::exhibit {
 
 std::string_view language_name(std::string_view registry_key) noexcept {
-    const selection::Language* language = selection::language_of_key(registry_key);
+    const languages::Language* language = languages::language_of_key(registry_key);
     return language == nullptr ? registry_key : language->name;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 // One line as printed on a page, and where it came from: a kept line wider than a page
 // gives several printed lines with the same source.
@@ -13,4 +13,4 @@ struct PrintedLine {
     std::uint64_t source_line = 0;  // the file's own physical line number, from 1
 };
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

@@ -1,10 +1,10 @@
-#include "selection/language_table.hpp"
+#include "languages/language_table.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
-namespace velloran::selection {
+namespace velloran::languages {
 namespace {
 
 constexpr BlockComment c_block{"/*", "*/"};
@@ -235,4 +235,4 @@ const Language* language_of_key(std::string_view key) noexcept {
     return found == keys.end() || found->first != key ? nullptr : found->second;
 }
 
-}  // namespace velloran::selection
+}  // namespace velloran::languages

@@ -1,4 +1,4 @@
-#include "exhibit/line_layout.hpp"
+#include "layout/line_layout.hpp"
 
 #include <unicode/utf8.h>
 
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "exhibit/column_width.hpp"
+#include "layout/column_width.hpp"
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 LineLayout::LineLayout(int width, int tab_size) : width_(width), tab_size_(tab_size) {
     if (width_ < 2) throw std::invalid_argument("a printed line needs at least two columns");
@@ -106,4 +106,4 @@ void LineLayout::lay_out(std::string_view line, PrintedLines& printed) const {
     printed.ends_.push_back(printed.text_.size());
 }
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

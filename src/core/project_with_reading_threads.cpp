@@ -8,7 +8,7 @@
 
 #include "processors/file_processor.hpp"
 #include "project.hpp"
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 #include "reading/reading_pool.hpp"
 #include "reading/reading_threads.hpp"
 
@@ -33,7 +33,7 @@ void Project::extract_with_reading_threads(unsigned threads) {
                       .judge_by_text = info_.selection().smart_select,
                       .keep_text = output_file_.has_value() || pdf_lines_.has_value()},
                      info_.lines_needed(), threads != 0 ? threads : default_reading_threads());
-    ProjectProcessor discovery(info_);
+    ProjectProcessor discovery(info_.walk_settings());
     std::exception_ptr walk_failure;
     std::jthread walker([&] {
         try {

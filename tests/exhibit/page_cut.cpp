@@ -12,7 +12,7 @@ void PageCut::add(std::string_view text, std::uint32_t file, std::uint64_t sourc
     } else if (tail_.size() < lines_per_half) {
         tail_.push_back({std::string(text), file, source_line});
     } else {
-        PrintedLine& oldest = tail_[tail_next_];
+        layout::PrintedLine& oldest = tail_[tail_next_];
         oldest.text.assign(text);
         oldest.file = file;
         oldest.source_line = source_line;
@@ -20,8 +20,8 @@ void PageCut::add(std::string_view text, std::uint32_t file, std::uint64_t sourc
     }
 }
 
-ExhibitLines PageCut::take() {
-    ExhibitLines exhibit;
+layout::ExhibitLines PageCut::take() {
+    layout::ExhibitLines exhibit;
     exhibit.program_lines = program_lines_;
     exhibit.head_end = head_.size();
     exhibit.tail_start = program_lines_ - tail_.size();

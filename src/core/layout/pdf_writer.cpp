@@ -1,10 +1,10 @@
-#include "exhibit/pdf_writer.hpp"
+#include "layout/pdf_writer.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 namespace {
 
@@ -34,4 +34,4 @@ bool is_pdf_name(std::string_view name) noexcept {
                               });
 }
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 // The columns a character takes on a printed line of a monospaced page: two for East Asian
 // wide and fullwidth characters (ideographs, kana, hangul, fullwidth forms, most emoji), one
@@ -11,4 +11,4 @@ int column_width(char32_t character) noexcept;
 // True for the characters that take no column and are left out.
 bool is_unprintable(char32_t character) noexcept;
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

@@ -1,10 +1,10 @@
-#include "exhibit/laid_out_lines.hpp"
+#include "layout/laid_out_lines.hpp"
 
-#include "exhibit/exhibit.hpp"
+#include "layout/page_format.hpp"
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
-LaidOutLines::LaidOutLines() : layout_(Exhibit::page_width) {}
+LaidOutLines::LaidOutLines() : layout_(page_width) {}
 
 void LaidOutLines::add(std::string_view kept_line) {
     if (kept_line.ends_with('\n')) kept_line.remove_suffix(1);
@@ -15,4 +15,4 @@ void LaidOutLines::add(std::string_view kept_line) {
     lines_.program_lines = lines_.head_end = lines_.tail_start = lines_.lines.size();
 }
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

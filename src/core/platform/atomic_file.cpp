@@ -1,4 +1,4 @@
-#include "docx/packaging/atomic_file.hpp"
+#include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,11 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "docx/packaging/docx_error.hpp"
 #include "platform/regular_file.hpp"
 #include "platform/system_error_text.hpp"
 
-namespace velloran::docx {
+namespace velloran {
 namespace {
 
 std::filesystem::path folder_of(const std::filesystem::path& target) {
@@ -112,7 +111,7 @@ void AtomicFile::remove_temporary() noexcept {
 }
 
 void AtomicFile::fail(std::string_view reason) const {
-    throw DocxError("cannot save \"" + target_.string() + "\": " + std::string(reason));
+    throw SaveError("cannot save \"" + target_.string() + "\": " + std::string(reason));
 }
 
 void AtomicFile::write(std::string_view bytes) {
@@ -157,4 +156,4 @@ void AtomicFile::replace(const std::filesystem::path& target, std::string_view b
     file.commit();
 }
 
-}  // namespace velloran::docx
+}  // namespace velloran

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "exhibit/line_layout.hpp"
-#include "exhibit/page_cut.hpp"
+#include "layout/exhibit_lines.hpp"
+#include "layout/line_layout.hpp"
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 // Kept lines of a normal run laid out as the exhibit lays them (85 columns, wrapped, tabs to
 // 4 columns), every printed line kept, for drawing as pages of 50.
@@ -23,4 +23,4 @@ private:
     ExhibitLines lines_;
 };
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

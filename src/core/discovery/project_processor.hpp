@@ -13,11 +13,23 @@
 #include "discovery/unclaimed_sources.hpp"
 #include "processors/file_processor.hpp"
 #include "selection/path_selector.hpp"
+#include "selection/selection_settings.hpp"
 #include "selection/selection_tally.hpp"
 
 namespace velloran {
 
-class ProjectInfo;
+// What the walk is told of the project: where it lies, what to walk, and what to pass over.
+// The strings and lists are the caller's, who keeps them alive while the walk lasts.
+struct WalkSettings {
+    const std::string& project_root;
+    // The folder walked: the project folder, or the one its configuration names.
+    const std::string& source_root;
+    // Path prefixes passed over, each joined with the source root.
+    const std::vector<std::string>& ignore;
+    // Extensions to which matching by extension is restricted; empty means no restriction.
+    const std::vector<std::string>& filters;
+    const selection::SelectionSettings& selection;
+};
 
 // Source discovery: walks the effective source root and collects, in discovery order, the
 // files in which the language registry shows interest. Only directories are listed; no
@@ -56,8 +68,7 @@ public:
     // table's comment syntax).
     enum class Interest { registry, language_table };
 
-    // `project` must outlive this object; nothing in it is changed.
-    explicit ProjectProcessor(const ProjectInfo& project, Interest interest = Interest::registry);
+    explicit ProjectProcessor(const WalkSettings& project, Interest interest = Interest::registry);
 
     // Walks the source root and hands over the collected files in discovery order.
     FileList process();
@@ -97,7 +108,7 @@ private:
 
     bool is_table_language(std::string_view filename, std::string_view extension) const;
 
-    const ProjectInfo& project_;
+    WalkSettings project_;
     Interest interest_;
     IgnoreIndex ignore_;
     std::unordered_set<std::string_view> matched_ignore_entries_;

@@ -1,16 +1,7 @@
-#include "discovery/file_name_parts.hpp"
-#include "selection/language_table.hpp"
+#include "platform/file_name_parts.hpp"
+#include "languages/language_table.hpp"
 
-namespace velloran::selection {
-namespace {
-
-std::string_view last_path_component(std::string_view path) noexcept {
-    const auto slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
+namespace velloran::languages {
 // An extension starts at a dot with something other than dots before it, as
 // `split_file_name` has it; the first such dot gives the longest one.
 const Language* find_language(std::string_view file_name) noexcept {
@@ -32,4 +23,4 @@ std::string_view language_name(std::string_view file_name) noexcept {
     return extension.empty() ? name : extension;
 }
 
-}  // namespace velloran::selection
+}  // namespace velloran::languages

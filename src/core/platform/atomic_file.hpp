@@ -4,11 +4,20 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "platform/unique_fd.hpp"
 
-namespace velloran::docx {
+namespace velloran {
+
+// A file that could not be saved: the message names the target and says why.
+class SaveError : public std::runtime_error {
+public:
+    explicit SaveError(const std::string& message) : std::runtime_error(message) {}
+};
+
 
 // Replaces a file whole or not at all. The new content goes to a temporary file in the
 // target's folder, which `commit` flushes to disk and renames over the target; until then
@@ -20,7 +29,7 @@ namespace velloran::docx {
 // bits; and a file that a plain write could not write (not a regular file, or not open to
 // writing) is refused before anything is written.
 //
-// Failures throw DocxError naming the target and the reason.
+// Failures throw SaveError naming the target and the reason.
 class AtomicFile {
 public:
     explicit AtomicFile(std::filesystem::path target);
@@ -47,4 +56,4 @@ private:
     UniqueFd fd_;
 };
 
-}  // namespace velloran::docx
+}  // namespace velloran

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "selection/language_table.hpp"
+#include "languages/language_table.hpp"
 
-namespace velloran::selection {
+namespace velloran::languages {
 
 enum class LineKind : std::uint8_t { blank, comment, code };
 
@@ -72,4 +72,4 @@ private:
     bool in_code_section_ = false;  // literate Haskell, between \begin{code} and \end{code}
 };
 
-}  // namespace velloran::selection
+}  // namespace velloran::languages

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "docx/packaging/atomic_file.hpp"
-#include "exhibit/page_cut.hpp"
+#include "layout/exhibit_lines.hpp"
+#include "platform/atomic_file.hpp"
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 // The header line of a PDF's pages: "name version" at the left, the page number at the
 // right margin. The exhibit's pages always have both.
@@ -25,7 +25,7 @@ struct PdfHeader {
 // library is the front ends' (src/pdf); the core holds only this hook, so that it stays free
 // of it.
 using PdfWriter = std::function<std::vector<char32_t>(
-    const ExhibitLines& lines, const PdfHeader& header, docx::AtomicFile& file,
+    const ExhibitLines& lines, const PdfHeader& header, AtomicFile& file,
     const std::filesystem::path& path)>;
 
 // Adds a warning to `warnings` for each character of `missing`, which the PDF at `path` shows
@@ -36,4 +36,4 @@ void add_missing_character_warnings(const std::vector<char32_t>& missing, const 
 // Whether a file name asks for a PDF: it ends in ".pdf", in any case.
 bool is_pdf_name(std::string_view name) noexcept;
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

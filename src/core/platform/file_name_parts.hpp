@@ -16,4 +16,7 @@ struct FileNameParts {
 // their stem.
 FileNameParts split_file_name(std::string_view name) noexcept;
 
+// What follows the last "/" of `path`: the whole of it when it has none.
+std::string_view last_path_component(std::string_view path) noexcept;
+
 }  // namespace velloran

@@ -1,15 +1,15 @@
-#include "project_processor.hpp"
+#include "discovery/project_processor.hpp"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <utility>
 
+#include "config/config_file.hpp"
 #include "discovery/directory_listing.hpp"
-#include "discovery/file_name_parts.hpp"
-#include "discovery/path_join.hpp"
-#include "project_info.hpp"
-#include "selection/language_table.hpp"
+#include "platform/file_name_parts.hpp"
+#include "platform/path_join.hpp"
+#include "languages/language_table.hpp"
 #include "selection/dependency_names.hpp"
 
 namespace velloran {
@@ -19,11 +19,11 @@ using Kind = DirectoryListing::Kind;
 
 }  // namespace
 
-ProjectProcessor::ProjectProcessor(const ProjectInfo& project, Interest interest)
-    : project_(project), interest_(interest), ignore_(project.ignore()) {
-    if (!selection::PathSelector::applies(project.selection())) return;
-    selector_.emplace(project.selection(), project.project_root(), project.source_root());
-    const std::string& root = project.source_root();
+ProjectProcessor::ProjectProcessor(const WalkSettings& project, Interest interest)
+    : project_(project), interest_(interest), ignore_(project.ignore) {
+    if (!selection::PathSelector::applies(project.selection)) return;
+    selector_.emplace(project.selection, project.project_root, project.source_root);
+    const std::string& root = project.source_root;
     source_root_length_ = root.size() + (root.empty() || root.ends_with('/') ? 0 : 1);
 }
 
@@ -36,7 +36,7 @@ void ProjectProcessor::find_files() { find_files(nullptr); }
 
 void ProjectProcessor::find_files(const FilesFound& hand_over) {
     // Directories still to visit, the next one at the back.
-    std::vector<std::string> pending{project_.source_root()};
+    std::vector<std::string> pending{project_.source_root};
     bool is_source_root = true;
     while (!pending.empty()) {
         const std::string directory = std::move(pending.back());
@@ -131,13 +131,13 @@ std::string_view ProjectProcessor::below_source_root(std::string_view path) cons
 
 std::vector<std::string> ProjectProcessor::warnings() const {
     std::vector<std::string> lines;
-    const std::string config = path_join(project_.project_root(), ProjectInfo::config_file_name);
-    for (const std::string& filter : project_.filters()) {
+    const std::string config = path_join(project_.project_root, config_file_name);
+    for (const std::string& filter : project_.filters) {
         if (file_processor_.has_interest(filter) && filter.starts_with('.')) continue;
         lines.push_back("\"" + config + "\": the \"filters\" entry \"" + filter +
                         "\" is no extension that a language here reads; it selects nothing");
     }
-    for (const std::string& entry : project_.ignore()) {
+    for (const std::string& entry : project_.ignore) {
         if (matched_ignore_entries_.contains(entry)) continue;
         struct stat status {};
         if (::lstat(entry.c_str(), &status) == 0) continue;
@@ -151,7 +151,7 @@ std::vector<std::string> ProjectProcessor::warnings() const {
 bool ProjectProcessor::is_interested_file(std::string_view filename,
                                           std::string_view extension) const {
     if (interest_ == Interest::language_table) return is_table_language(filename, extension);
-    const auto& filters = project_.filters();
+    const auto& filters = project_.filters;
     const bool passes_filters =
         filters.empty() || std::ranges::find(filters, extension) != filters.end();
     if (passes_filters && file_processor_.has_interest(extension)) return true;
@@ -160,14 +160,14 @@ bool ProjectProcessor::is_interested_file(std::string_view filename,
 
 bool ProjectProcessor::is_table_language(std::string_view filename,
                                          std::string_view extension) const {
-    const auto& filters = project_.filters();
+    const auto& filters = project_.filters;
     const bool passes_filters =
         filters.empty() || std::ranges::find(filters, extension) != filters.end();
     std::string name(filename);
     name += extension;
-    const selection::Language* language = selection::find_language(name);
-    if (!language) return selection::language_of_key(filename) != nullptr;
-    return passes_filters || selection::language_of_key(name) != nullptr;
+    const languages::Language* language = languages::find_language(name);
+    if (!language) return languages::language_of_key(filename) != nullptr;
+    return passes_filters || languages::language_of_key(name) != nullptr;
 }
 
 }  // namespace velloran

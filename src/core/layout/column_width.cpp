@@ -1,8 +1,8 @@
-#include "exhibit/column_width.hpp"
+#include "layout/column_width.hpp"
 
 #include <unicode/uchar.h>
 
-namespace velloran::exhibit {
+namespace velloran::layout {
 
 bool is_unprintable(char32_t character) noexcept {
     const bool control = character < 0x20 && character != U'\t';
@@ -22,4 +22,4 @@ int column_width(char32_t character) noexcept {
     return width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
 }
 
-}  // namespace velloran::exhibit
+}  // namespace velloran::layout

@@ -1,11 +1,11 @@
-#include "selection/comment_lines.hpp"
+#include "languages/comment_lines.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <span>
 
-namespace velloran::selection {
+namespace velloran::languages {
 namespace {
 
 bool is_space(char c) noexcept {
@@ -228,4 +228,4 @@ bool CommentLines::line_comment_at(std::string_view line, std::size_t position) 
                                });
 }
 
-}  // namespace velloran::selection
+}  // namespace velloran::languages
