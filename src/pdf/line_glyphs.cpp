@@ -1,13 +1,12 @@
 #include "line_glyphs.hpp"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstdint>
 
 #include "layout/column_width.hpp"
 #include "page_geometry.hpp"
 #include "pdf_error.hpp"
+#include "text/utf8.hpp"
 
 namespace velloran::pdf {
 namespace {
@@ -16,15 +15,12 @@ constexpr std::string_view replacement_utf8 = "\xEF\xBF\xBD";
 
 template <typename Visit>
 void for_each_character(std::string_view text, Visit visit) {
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t offset = 0;
-    while (offset < length) {
-        const std::int32_t start = offset;
-        UChar32 character = 0;
-        U8_NEXT(text.data(), offset, length, character);
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const std::size_t start = offset;
+        const std::int32_t character = utf8::next_code_point(text, offset);
         if (character < 0) throw PdfError("a printed line is not valid UTF-8");
-        visit(static_cast<char32_t>(character),
-              text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(offset - start)));
+        visit(static_cast<char32_t>(character), text.substr(start, offset - start));
     }
 }
 

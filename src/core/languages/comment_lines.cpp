@@ -5,6 +5,8 @@
 #include <functional>
 #include <span>
 
+#include "text/ascii_case.hpp"
+
 namespace velloran::languages {
 namespace {
 
@@ -21,16 +23,10 @@ bool starts_at(std::string_view line, std::size_t position, std::string_view mar
     return line.substr(position).starts_with(marker);
 }
 
-char lower_ascii(char c) noexcept { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
 // `REM`, `rem` or `@rem` as a whole first word.
 bool is_rem_statement(std::string_view line, std::size_t start) noexcept {
     if (line[start] == '@') ++start;
-    const std::string_view word = line.substr(start, 3);
-    if (word.size() < 3 || lower_ascii(word[0]) != 'r' || lower_ascii(word[1]) != 'e' ||
-        lower_ascii(word[2]) != 'm') {
-        return false;
-    }
+    if (!text::starts_with_ignoring_case(line.substr(start), "rem")) return false;
     return start + 3 == line.size() || is_space(line[start + 3]);
 }
 

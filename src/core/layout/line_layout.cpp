@@ -1,13 +1,12 @@
 #include "layout/line_layout.hpp"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
 #include "layout/column_width.hpp"
+#include "text/utf8.hpp"
 
 namespace velloran::layout {
 
@@ -94,14 +93,11 @@ void LineLayout::lay_out(std::string_view line, PrintedLines& printed) const {
             ++offset;
             continue;
         }
-        const auto start = static_cast<std::int32_t>(offset);
-        auto next = start;
-        UChar32 character = 0;
-        U8_NEXT(line.data(), next, static_cast<std::int32_t>(line.size()), character);
+        const std::size_t start = offset;
+        const std::int32_t character = utf8::next_code_point(line, offset);
         if (character < 0) throw std::invalid_argument("a printed line must be valid UTF-8");
-        offset = static_cast<std::size_t>(next);
         const int columns = column_width(static_cast<char32_t>(character));
-        if (columns > 0) place(line.substr(static_cast<std::size_t>(start), offset - start), columns);
+        if (columns > 0) place(line.substr(start, offset - start), columns);
     }
     printed.ends_.push_back(printed.text_.size());
 }

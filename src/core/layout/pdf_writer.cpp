@@ -1,8 +1,8 @@
 #include "layout/pdf_writer.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
+
+#include "text/ascii_case.hpp"
 
 namespace velloran::layout {
 
@@ -26,12 +26,7 @@ void add_missing_character_warnings(const std::vector<char32_t>& missing, const 
 }
 
 bool is_pdf_name(std::string_view name) noexcept {
-    constexpr std::string_view extension = ".pdf";
-    if (name.size() < extension.size()) return false;
-    return std::ranges::equal(name.substr(name.size() - extension.size()), extension,
-                              [](char a, char b) {
-                                  return std::tolower(static_cast<unsigned char>(a)) == b;
-                              });
+    return text::ends_with_ignoring_case(name, ".pdf");
 }
 
 }  // namespace velloran::layout

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "selection/ascii_case.hpp"
+#include "text/ascii_case.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -15,7 +15,7 @@ std::size_t code_points(std::string_view line) {
 
 bool contains(std::string_view line, std::string_view needle, bool ignore_case) {
     if (!ignore_case) return line.find(needle) != std::string_view::npos;
-    return find_ignoring_case(line, needle) != std::string_view::npos;
+    return text::find_ignoring_case(line, needle) != std::string_view::npos;
 }
 
 bool is_word_character(char c) {
@@ -26,7 +26,7 @@ bool is_word_character(char c) {
 // `needle` as a whole word, ignoring case.
 bool contains_word(std::string_view line, std::string_view needle) {
     for (std::size_t from = 0; from < line.size();) {
-        const std::size_t begin = find_ignoring_case(line, needle, from);
+        const std::size_t begin = text::find_ignoring_case(line, needle, from);
         if (begin == std::string_view::npos) return false;
         const std::size_t end = begin + needle.size();
         const bool alone = (begin == 0 || !is_word_character(line[begin - 1])) &&

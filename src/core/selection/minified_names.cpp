@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "text/ascii_case.hpp"
+
 namespace velloran::selection {
 namespace {
 
@@ -11,19 +13,16 @@ constexpr std::array<std::string_view, 13> minified_suffixes{
     ".min.js", ".min.mjs", ".min.cjs", ".min.css", "-min.js", "-min.css", ".bundle.js",
     ".bundle.mjs", ".bundle.css", ".chunk.js", ".chunk.mjs", ".chunk.css", ".packed.js"};
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
-    if (text.size() <= suffix.size()) return false;  // a bare ".min.js" names nothing
-    const std::string_view tail = text.substr(text.size() - suffix.size());
-    return std::ranges::equal(tail, suffix, {}, lower);
+// A bare ".min.js" names nothing.
+bool has_suffix_ignoring_case(std::string_view name, std::string_view suffix) {
+    return name.size() > suffix.size() && text::ends_with_ignoring_case(name, suffix);
 }
 
 }  // namespace
 
 bool is_minified_name(std::string_view file_name) {
     return std::ranges::any_of(minified_suffixes, [&](std::string_view suffix) {
-        return ends_with_ignoring_case(file_name, suffix);
+        return has_suffix_ignoring_case(file_name, suffix);
     });
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "selection/ascii_case.hpp"
+#include "text/ascii_case.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -18,7 +18,7 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool contains_ignoring_case(std::string_view line, std::string_view needle) {
-    return find_ignoring_case(line, needle) != std::string_view::npos;
+    return text::find_ignoring_case(line, needle) != std::string_view::npos;
 }
 
 // Markers that open a comment line, longest first where one begins another.
@@ -85,7 +85,7 @@ std::string without_comment_markers(std::string_view line) {
 
 bool is_copyright_with_year(std::string_view line) {
     constexpr std::string_view word = "copyright ";
-    const std::size_t found = find_ignoring_case(line, word);
+    const std::size_t found = text::find_ignoring_case(line, word);
     if (found == std::string_view::npos) return false;
     const std::size_t after = found + word.size();
     return after < line.size() && line[after] >= '0' && line[after] <= '9';

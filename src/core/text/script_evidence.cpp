@@ -1,11 +1,11 @@
 #include "text/script_evidence.hpp"
 
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+
+#include "text/utf8.hpp"
 
 namespace velloran::text {
 namespace {
@@ -50,12 +50,9 @@ bool is_high(std::string_view bytes, std::size_t index) {
 bool reads_as_east_asian(std::string_view utf8) {
     std::size_t non_ascii = 0;
     std::size_t east_asian = 0;
-    const auto* text = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    const auto length = static_cast<std::int32_t>(utf8.size());
-    std::int32_t offset = 0;
-    while (offset < length) {
-        UChar32 code_point = 0;
-        U8_NEXT(text, offset, length, code_point);
+    std::size_t offset = 0;
+    while (offset < utf8.size()) {
+        const std::int32_t code_point = utf8::next_code_point(utf8, offset);
         if (code_point >= 0 && code_point < 0x80) continue;
         ++non_ascii;
         if (is_east_asian(code_point)) ++east_asian;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <unicode/utf8.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -23,5 +26,16 @@ std::size_t character_count(std::string_view text) noexcept;
 // The longest start of `text` that holds at most `count` characters, counted as above; never
 // cuts a sequence in two.
 std::string_view first_characters(std::string_view text, std::size_t count) noexcept;
+
+// The code point that starts at `offset`, moving `offset` past it; a malformed sequence gives
+// a negative value and moves past its bytes as ICU's U8_NEXT does. Inline: the layout of every
+// printed line walks its characters with it.
+inline std::int32_t next_code_point(std::string_view text, std::size_t& offset) noexcept {
+    auto at = static_cast<std::int32_t>(offset);
+    UChar32 code_point = 0;
+    U8_NEXT(text.data(), at, static_cast<std::int32_t>(text.size()), code_point);
+    offset = static_cast<std::size_t>(at);
+    return code_point;
+}
 
 }  // namespace velloran::utf8

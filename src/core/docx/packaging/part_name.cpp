@@ -2,19 +2,11 @@
 
 #include <vector>
 
+#include "text/ascii_case.hpp"
+
 namespace velloran::docx::part_name {
-namespace {
-
-char lower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
 bool same(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
+    return text::equal_ignoring_case(a, b);
 }
 
 std::string_view folder(std::string_view part) {

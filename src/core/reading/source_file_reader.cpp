@@ -1,4 +1,4 @@
-#include "exhibit/source_file_reader.hpp"
+#include "reading/source_file_reader.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include "platform/system_error_text.hpp"
 #include "processors/source_read_error.hpp"
 
-namespace velloran::exhibit {
+namespace velloran {
 
 std::string_view SourceFileReader::read(const std::string& path) {
     // Without waiting, so that a named pipe put where a source file was cannot stall the run.
@@ -43,4 +43,4 @@ void SourceFileReader::reserve(std::size_t size) {
     capacity_ = size;
 }
 
-}  // namespace velloran::exhibit
+}  // namespace velloran

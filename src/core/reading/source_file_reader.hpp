@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace velloran::exhibit {
+namespace velloran {
 
 // Reads whole source files into one buffer that is reused from file to file. The exhibit
 // looks at a file's text more than once before it takes its lines (its encoding, its first
@@ -26,4 +26,4 @@ private:
     std::size_t capacity_ = 0;
 };
 
-}  // namespace velloran::exhibit
+}  // namespace velloran

@@ -1,13 +1,13 @@
 // The ordered pool hands every item over in order with its own work done, whatever its
 // limits and however many threads work, and stops cleanly part-way.
-#include "exhibit/ordered_pool.hpp"
+#include "reading/ordered_pool.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <string>
 
-namespace velloran::exhibit {
+namespace velloran {
 namespace {
 
 struct Limits {
@@ -78,4 +78,4 @@ INSTANTIATE_TEST_SUITE_P(Limits, OrderedPoolTest,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace velloran::exhibit
+}  // namespace velloran

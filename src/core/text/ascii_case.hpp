@@ -4,10 +4,25 @@
 #include <cstddef>
 #include <string_view>
 
-namespace velloran::selection {
+namespace velloran::text {
 
+// ASCII letters only: names, markers and keywords the program looks for are ASCII, and a
+// byte of a multi-byte UTF-8 sequence must never match one.
 constexpr char ascii_lower(char c) noexcept {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+constexpr bool equal_ignoring_case(std::string_view a, std::string_view b) noexcept {
+    return std::ranges::equal(a, b, {}, ascii_lower, ascii_lower);
+}
+
+constexpr bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) noexcept {
+    return text.size() >= prefix.size() && equal_ignoring_case(text.substr(0, prefix.size()), prefix);
+}
+
+constexpr bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) noexcept {
+    return text.size() >= suffix.size() &&
+           equal_ignoring_case(text.substr(text.size() - suffix.size()), suffix);
 }
 
 // Where `needle` first stands in `text`, ASCII letters compared without case; npos when it
@@ -23,4 +38,4 @@ inline std::size_t find_ignoring_case(std::string_view text, std::string_view ne
     return static_cast<std::size_t>(found - text.begin());
 }
 
-}  // namespace velloran::selection
+}  // namespace velloran::text

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace velloran::exhibit {
+namespace velloran {
 
 // Runs `work(i, slot)` for i = 0 .. count - 1 on threads of its own, ahead of the caller,
 // who takes the slots in order. At most `ahead` items wait, and the threads take no more
@@ -155,4 +155,4 @@ private:
     std::vector<std::thread> threads_;  // last: started once everything else is in place
 };
 
-}  // namespace velloran::exhibit
+}  // namespace velloran
