@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "project.hpp"
-#include "project/unprivileged.hpp"
 #include "run/open_watch.hpp"
 #include "run/run_record.hpp"
 #include "run/source_trees.hpp"
@@ -136,8 +135,7 @@ protected:
 
     RunRecord record(const RunSettings& run) const {
         if (!GetParam().unprivileged) return testing::record_run(run);
-        return RunRecord::decode(
-            testing::run_unprivileged([&run] { return testing::record_run(run).encode(); }));
+        return testing::record_unprivileged_run(run);
     }
 
     // The run over the whole project on the calling thread, checked against what the shape
