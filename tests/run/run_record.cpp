@@ -1,6 +1,7 @@
 #include "run/run_record.hpp"
 
 #include <cxxabi.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <exception>
@@ -143,8 +144,14 @@ RunRecord record_unprivileged_run(const RunSettings& settings) {
     std::ostringstream console;
     Project project(settings, console);
     remove_earlier_document(project);
-    return RunRecord::decode(
-        run_unprivileged([&] { return run_and_record(project, console).encode(); }));
+    const std::string encoded =
+        run_unprivileged([&] { return run_and_record(project, console).encode(); });
+    // An exception that escaped the run is no record to compare: two alike would pass.
+    if (encoded.starts_with("exception: ")) {
+        ADD_FAILURE() << encoded;
+        return {.text = encoded, .failed = true};
+    }
+    return RunRecord::decode(encoded);
 }
 
 std::string first_difference(std::string_view expected, std::string_view actual) {
