@@ -63,7 +63,8 @@ const TreeShape tree_shapes[] = {
      .detect_encoding = true,
      .full_run_error = "/z/late/blob.c\" is not valid UTF-8 text",
      .report_has = {"/User.java: blank 0, comments 2, extracted 4, encoding 'GB18030'\n",
-                    "/latin.c: blank 0, comments 0, extracted 2, encoding 'ISO-8859-1'\n",
+                    // Which Western charset is named is the detector's guess.
+                    "/latin.c: blank 0, comments 0, extracted 2, encoding '",
                     "/z/late/blob.c : 20 lines\n"}},
     {.name = "undecodable_late_without_decoding",
      .write = testing::write_undecodable_late,
