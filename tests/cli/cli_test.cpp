@@ -214,7 +214,7 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, HelpAndVersion) {
     const auto version = run_cli({"--version"}, "");
     EXPECT_EQ(version.exit_code, 0);
-    EXPECT_EQ(version.out, "velloran-cli 0.0.54\n");
+    EXPECT_EQ(version.out, "velloran-cli " VELLORAN_PROJECT_VERSION "\n");
     const auto help = run_cli({"--help"}, "");
     EXPECT_EQ(help.exit_code, 0);
     for (const char* option : {"--lines", "--output", "--header", "--name", "--software-version",

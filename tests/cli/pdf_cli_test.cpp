@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "docx/wordprocessing/document.hpp"
 #include "support/cli_program.hpp"
 #include "support/pdf_text.hpp"
 #include "support/temp_dir.hpp"
@@ -17,15 +18,15 @@ namespace {
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-// 60 lines of a C file; line 7 is 100 columns wide and takes two printed lines; line 3 holds
-// a tab, which goes to the next multiple of four columns.
+// 60 lines of a C file; line 7 is 102 columns wide and takes two printed lines; line 3 holds
+// tabs, which go to the next multiple of four columns, and ideographs, two columns each.
 std::string sixty_lines() {
     std::string text;
     for (int i = 1; i <= 60; ++i) {
         if (i == 7) {
             text += "x7 = \"" + std::string(94, 'w') + "\";\n";
         } else if (i == 3) {
-            text += "\ty3 = 1;  // 日文人大\n";
+            text += "\ty3 = 1;\t// 日文人大 ok\n";
         } else {
             text += "x" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
         }
@@ -67,7 +68,7 @@ TEST(PdfCli, TheNormalRunsLinesAsPages) {
         const std::size_t first = c.header_of_page_two.empty() ? 0 : 1;
         ASSERT_EQ(page_one.size(), first + 50);
         EXPECT_EQ(page_one[first], "x1=1;");
-        EXPECT_EQ(page_one[first + 2], "y3=1;//日文人大");
+        EXPECT_EQ(page_one[first + 2], "y3=1;//日文人大ok");
         EXPECT_EQ(page_one[first + 6], "x7=\"" + std::string(79, 'w'));
         EXPECT_EQ(page_one[first + 7], std::string(15, 'w') + "\";");
         std::vector<std::string> page_two = testing::pdf_page_lines(pdf, 2);
@@ -80,6 +81,61 @@ TEST(PdfCli, TheNormalRunsLinesAsPages) {
                                                      "x54=54;", "x55=55;", "x56=56;", "x57=57;",
                                                      "x58=58;", "x59=59;", "x60=60;"));
     }
+}
+
+// The words' places on the page, in the columns of the 10 pt monospaced text: the text reads
+// the same wherever its blanks fall, so only the places show tabs, wide characters and the
+// page number at the right margin.
+TEST(PdfCli, TheWordsStandInTheirColumns) {
+    const testing::TempDir dir;
+    dir.write("main.c", sixty_lines());
+    const auto result = testing::run_velloran_cli({dir.path().string(), "-n", "60", "-o", "x.pdf",
+                                                   "--name", "示例", "--software-version", "V2",
+                                                   "--page-number"});
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const auto section = docx::Document::open_template().first_section();
+    const double left_edge = section.left_margin() / 20.0;
+    const double right_edge = (section.page_width() - section.right_margin()) / 20.0;
+    // 10 pt monospaced text, 0.6 em a column, as the PDF's widths (in thousandths of an em)
+    // give it.
+    const double column_width = 6.0;
+    const auto column = [&](double x) { return testing::columns_from(left_edge, x, column_width); };
+    constexpr double on_grid = 0.05;
+
+    for (const std::size_t page : {1U, 2U}) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        const auto lines = testing::pdf_page_words(dir.at("x.pdf"), page);
+        ASSERT_FALSE(lines.empty());
+        const auto& header = lines.front();
+        ASSERT_EQ(header.size(), 3U);
+        EXPECT_EQ(header[0].text, "示例");
+        EXPECT_NEAR(header[0].x_min, left_edge, 0.5);
+        EXPECT_EQ(header[2].text, std::to_string(page));
+        EXPECT_NEAR(header[2].x_max, right_edge, 0.5);
+    }
+
+    const auto lines = testing::pdf_page_words(dir.at("x.pdf"), 1);
+    ASSERT_EQ(lines.size(), 51U);
+    // "\ty3 = 1;\t// 日文人大 ok": a tab at column 0 goes to 4, one at column 11 to 12; each
+    // ideograph takes two columns, 15 to 23.
+    const auto& tabbed = lines[3];
+    struct Place {
+        std::string text;
+        double first, end;
+    };
+    const Place places[] = {{"y3", 4, 6},     {"=", 7, 8},           {"1;", 9, 11},
+                            {"//", 12, 14},   {"日文人大", 15, 23}, {"ok", 24, 26}};
+    ASSERT_EQ(tabbed.size(), std::size(places));
+    for (std::size_t i = 0; i < tabbed.size(); ++i) {
+        EXPECT_EQ(tabbed[i].text, places[i].text);
+        EXPECT_NEAR(column(tabbed[i].x_min), places[i].first, on_grid) << places[i].text;
+        EXPECT_NEAR(column(tabbed[i].x_max), places[i].end, on_grid) << places[i].text;
+    }
+    // Line 7's first printed line fills the 85 columns; its second starts at column 0.
+    EXPECT_NEAR(column(lines[7].front().x_min), 0, on_grid);
+    EXPECT_NEAR(column(lines[7].back().x_max), 85, on_grid);
+    EXPECT_NEAR(column(lines[8].front().x_min), 0, on_grid);
+    EXPECT_EQ(lines[8].front().text, std::string(15, 'w') + "\";");
 }
 
 TEST(PdfCli, TheNormalRunReportsThePdfBesideTheDocument) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "exhibit/exhibit_outcome.hpp"
 #include "support/gbk_source.hpp"
+#include "support/latin1_readings.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran {
@@ -28,26 +30,37 @@ std::string utf16le_with_bom(std::u16string_view text) {
     return bytes;
 }
 
+template <std::size_t count>
+std::vector<std::string> decoded_lines(std::string_view file,
+                                       const std::array<std::string_view, count>& charsets) {
+    std::vector<std::string> lines;
+    for (const std::string_view charset : charsets) {
+        lines.push_back("Decoded: 1 file (" + std::string(file) + " from " +
+                        std::string(charset) + ")\n");
+    }
+    return lines;
+}
+
 TEST(ExhibitDecoding, FilesInOtherEncodingsComeOutAsTheirText) {
     const struct {
         const char* file;
         std::string bytes;
         std::vector<std::string> texts;
-        std::string decoded;
+        std::vector<std::string> decoded;  // the report's line, one of these
     } cases[] = {
         {.file = "User.java",
          .bytes = std::string(testing::gbk_source),
          .texts = {std::begin(testing::gbk_source_code), std::end(testing::gbk_source_code)},
-         .decoded = "Decoded: 1 file (User.java from GB18030)\n"},
+         .decoded = {"Decoded: 1 file (User.java from GB18030)\n"}},
         // Western text that a careless guess would read as Chinese.
         {.file = "latin.py",
          .bytes = "# Gr\xF6\xDF" "e und caf\xE9\nsize = \"Gr\xF6\xDF" "e\"\nname = \"caf\xE9\"\n",
          .texts = {"size = \"Größe\"", "name = \"café\""},
-         .decoded = "Decoded: 1 file (latin.py from ISO-8859-1)\n"},
+         .decoded = decoded_lines("latin.py", testing::latin1_readings)},
         {.file = "wide.c",
          .bytes = utf16le_with_bom(u"// 宽字符\r\nint wide = 1; /* 宽 */\r\nint w2;\r\n"),
          .texts = {"int wide = 1; /* 宽 */", "int w2;"},
-         .decoded = "Decoded: 1 file (wide.c from UTF-16LE)\n"},
+         .decoded = {"Decoded: 1 file (wide.c from UTF-16LE)\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -55,7 +68,9 @@ TEST(ExhibitDecoding, FilesInOtherEncodingsComeOutAsTheirText) {
         dir.write(c.file, c.bytes);
         const auto run = testing::run_exhibit(testing::dry_run_settings(dir));
         EXPECT_THAT(run.texts, ElementsAreArray(c.texts));
-        EXPECT_THAT(run.report, HasSubstr(c.decoded));
+        std::vector<::testing::Matcher<const std::string&>> lines;
+        for (const std::string& line : c.decoded) lines.push_back(HasSubstr(line));
+        EXPECT_THAT(run.report, ::testing::AnyOfArray(lines));
     }
 }
 

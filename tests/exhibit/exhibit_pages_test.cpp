@@ -1,10 +1,12 @@
 // The exhibit's document as LibreOffice lays it out: every page holds exactly its 50 printed
-// lines under the header, no line wraps again, and the page map names the lines each page
-// shows. Converted to PDF headless and read back with pdftotext.
+// lines under the header, no line wraps again, and the page map is the one the pages call
+// for, row for row. Converted to PDF headless and read back with pdftotext.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +19,6 @@
 namespace velloran::exhibit {
 namespace {
 
-using testing::lines_of;
 using testing::pdf_page_lines;
 using testing::without_blanks;
 
@@ -37,39 +38,70 @@ void write_project(const testing::TempDir& dir, int files, int lines_per_file) {
     }
 }
 
-// Each map row names a file's first and last line on a page; line 2 + 2k of file mN.c holds
-// the tag FNLk at its start, which must then stand on that page (or, for a line continued
-// from the page before, there).
-void expect_map_matches_pages(const std::string& csv,
-                              const std::vector<std::vector<std::string>>& pages) {
-    const std::vector<std::string> rows = lines_of(csv);
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), "page,file,first_line,last_line");
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        std::istringstream fields(rows[r]);
-        std::string page, file, first, last;
-        std::getline(fields, page, ',');
-        std::getline(fields, file, ',');
-        std::getline(fields, first, ',');
-        std::getline(fields, last, ',');
-        const std::string number =
-            file == "src/main.c" ? "3" : file.substr(file.find('m') + 1, file.find('.') - 5);
-        const std::size_t page_index = std::stoul(page) - 1;
-        const auto page_has = [&](std::size_t index, const std::string& tag) {
-            std::string text;
-            for (const std::string& line : pages.at(index)) text += line;
-            return text.find(tag + "=") != std::string::npos;
-        };
-        const auto tag_of = [&](const std::string& line) {
-            return "F" + number + "L" + std::to_string((std::stoi(line) - 2) / 2);
-        };
-        // A line continued from the page before started there.
-        for (const std::string& line : {first, last}) {
-            EXPECT_TRUE(page_has(page_index, tag_of(line)) ||
-                        (page_index > 0 && page_has(page_index - 1, tag_of(line))))
-                << rows[r];
+// A printed line as the pages show it: the tag FfLk that starts kept line k of file mf.c
+// (line 2 + 2k of the file), blanks removed; none for a line that continues a kept line.
+std::optional<std::pair<int, int>> tag_of(const std::string& shown) {
+    int file = 0, line = 0;
+    char equals = 0;
+    if (!shown.starts_with('F') || std::sscanf(shown.c_str(), "F%dL%d%c", &file, &line,
+                                               &equals) != 3 || equals != '=') {
+        return std::nullopt;
+    }
+    return std::pair{file, line};
+}
+
+std::string file_name(int file) {
+    return file == 3 ? "src/main.c" : "src/m" + std::to_string(file) + ".c";
+}
+
+// The kept line that the first page after a cut opens with the rest of: none when the page
+// opens with a tag, else the kept line before the page's first tag.
+std::optional<std::pair<int, int>> kept_line_cut_before(const std::vector<std::string>& page) {
+    if (page.empty() || tag_of(page.front())) return std::nullopt;
+    for (const std::string& shown : page) {
+        if (const auto tag = tag_of(shown)) {
+            // Kept line 0 would continue the file before, which this does not work out.
+            EXPECT_GT(tag->second, 0) << "the cut falls between two files";
+            return std::pair{tag->first, tag->second - 1};
         }
     }
+    return std::nullopt;
+}
+
+// The page map that the pages as shown call for, built from their lines alone: each printed
+// line belongs to the kept line whose tag it holds or, untagged, to the kept line that the
+// lines before it started. The first page after a cut may open with the rest of a kept line
+// whose start was cut away: the one before the page's first tag, in the same file.
+std::string map_of_shown_pages(const std::vector<std::vector<std::string>>& pages,
+                               std::size_t first_page_after_cut) {
+    std::string csv = "page,file,first_line,last_line\n";
+    std::optional<std::pair<int, int>> current;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        const std::size_t page = index + 1;
+        if (page == first_page_after_cut) current = kept_line_cut_before(pages[index]);
+        std::optional<std::pair<int, int>> row_file_first;  // file and first kept line
+        int row_last = 0;
+        const auto end_row = [&] {
+            if (!row_file_first) return;
+            csv += std::to_string(page) + "," + file_name(row_file_first->first) + "," +
+                   std::to_string(2 + 2 * row_file_first->second) + "," +
+                   std::to_string(2 + 2 * row_last) + "\n";
+        };
+        for (const std::string& shown : pages[index]) {
+            if (const auto tag = tag_of(shown)) current = tag;
+            if (!current) {
+                ADD_FAILURE() << "page " << page << " opens with a line of no known kept line";
+                return csv;
+            }
+            if (!row_file_first || row_file_first->first != current->first) {
+                end_row();
+                row_file_first = current;
+            }
+            row_last = current->second;
+        }
+        end_row();
+    }
+    return csv;
 }
 
 struct PagesCase {
@@ -78,6 +110,7 @@ struct PagesCase {
     int lines_per_file;
     int pages;
     std::string last_file;  // in byte order of the names
+    bool cut;               // only the first 30 and the last 30 pages are kept
 };
 
 class ExhibitPagesTest : public ::testing::TestWithParam<PagesCase> {};
@@ -97,6 +130,7 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
     exhibit.run();
     const auto& lines = exhibit.lines().lines;
     ASSERT_EQ((lines.size() + 49) / 50, static_cast<std::size_t>(GetParam().pages));
+    ASSERT_EQ(exhibit.lines().is_cut(), GetParam().cut);
     // The first page starts at the entry file's first code line (its opening comment is
     // left out); the last page ends at the last file's last code line.
     EXPECT_EQ(exhibit.files()[lines.front().file].file_name(), "main.c");
@@ -123,19 +157,23 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
         }
         EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()), expected)
             << "page " << page;
-        pages_text.push_back(shown);
+        pages_text.emplace_back(shown.begin() + 1, shown.end());
     }
-    expect_map_matches_pages(testing::read_file(dir.at("pages.csv")), pages_text);
+    EXPECT_EQ(testing::read_file(dir.at("pages.csv")),
+              map_of_shown_pages(pages_text, GetParam().cut ? 31 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ExhibitPagesTest,
-    ::testing::Values(PagesCase{.name = "LargeProgramGivesSixtyPages", .files = 30,
+    ::testing::Values(PagesCase{.name = "LargeProgramGivesItsFirstAndLastThirtyPages", .files = 30,
                               .lines_per_file = 40, .pages = 60,
-                              .last_file = "m9.c"},
+                              .last_file = "m9.c", .cut = true},
+                    PagesCase{.name = "ProgramOfThirtyNinePagesGivesThemAll", .files = 15,
+                              .lines_per_file = 40, .pages = 39,
+                              .last_file = "m9.c", .cut = false},
                     PagesCase{.name = "SmallProgramGivesAllItsPages", .files = 4,
                               .lines_per_file = 12, .pages = 3,
-                              .last_file = "m2.c"}),
+                              .last_file = "m2.c", .cut = false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -60,8 +60,11 @@ TEST(SaveInPlace, FileThatIsNoRegularFileIsRefused) {
     EXPECT_TRUE(fs::is_fifo(output));
 }
 
-// Permissions bind the superuser not at all, so the run is made as an ordinary user.
+// Permissions bind the superuser not at all, so the run is made as an ordinary user, of a
+// copy of the program that that user can reach wherever the build folder lies.
 TEST(SaveInPlace, FileNotOpenToWritingIsRefused) {
+    const TempDir programs;
+    const std::string cli = copy_cli_into(programs.path());
     const FaultScene scene;
     fs::permissions(scene.dir().path(), fs::perms(0777));
     for (const auto& entry : fs::recursive_directory_iterator(scene.dir().path())) {
@@ -70,7 +73,7 @@ TEST(SaveInPlace, FileNotOpenToWritingIsRefused) {
     fs::permissions(scene.document(), fs::perms(0444));
     const auto before = scene.listing();
     const std::string err = run_unprivileged([&] {
-        const auto result = run_program({cli_program(), scene.project()});
+        const auto result = run_program({cli, scene.project()});
         return std::to_string(result.exit_code) + " " + result.err;
     });
     EXPECT_EQ(err, "1 velloran-cli: error: cannot save \"" + scene.document() +

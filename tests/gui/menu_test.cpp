@@ -76,7 +76,7 @@ private slots:
         QTest::newRow("program name") << 1 << "velloran";
         QTest::newRow("tool title") << 2 << "软著代码提取工具";
         QTest::newRow("blank after the title") << 3 << "";
-        QTest::newRow("version padded with 13 blanks") << 4 << "版本：v0.0.54" + QString(13, u' ');
+        QTest::newRow("version padded with 13 blanks") << 4 << "版本：v" VELLORAN_PROJECT_VERSION + QString(13, u' ');
         QTest::newRow("blank after the version") << 5 << "";
         QTest::newRow("developer") << 6 << "开发者：velloran developers";
         QTest::newRow("blank after the developer") << 7 << "";

@@ -59,7 +59,7 @@ private slots:
     void title_names_the_tool_and_its_version() {
         const WindowUnderTest under_test;
         const QString title = under_test.root.windowTitle();
-        QCOMPARE(title, QStringLiteral("velloran 软著代码提取工具 v0.0.54 "));
+        QCOMPARE(title, QStringLiteral("velloran 软著代码提取工具 v" VELLORAN_PROJECT_VERSION " "));
         QVERIFY(title.endsWith(u'v' + QString::fromUtf8(velloran::version.data()) + u' '));
     }
 

@@ -19,6 +19,11 @@
 namespace velloran {
 namespace {
 
+using ::testing::AnyOf;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
 using testing::run_unprivileged;
 using testing::TempDir;
 
@@ -42,30 +47,23 @@ TEST(ConfigurationErrors, BadContentNamesTheFileAndWhatIsWrong) {
     const TempDir dir;
     const std::string root = dir.path().string();
     const std::string file = "configuration file \"" + root + "/.velloran.json\"";
+    // For a syntax error, `message` is our part of it, which the parser's own description
+    // follows: that is the library's wording, and not ours to fix.
     const struct {
         const char* name;
         std::string content;
         std::string message;
         std::string printed;
+        bool parser_words_follow = false;
     } cases[] = {
         {"trailing comma", R"({"ignore": ["a"],})",
-         file + " is not valid JSON: at line 1, column 18, syntax error while parsing object key"
-                " - unexpected '}'; expected string literal",
-         ""},
+         file + " is not valid JSON: at line 1, column 18, ", "", true},
         // The position is where the parser stopped: the last character of the token.
         {"error on a later line, counted in characters",
          "{\n  \"名称\": \"软件\"\n  \"键\": 1\n}",
-         file + " is not valid JSON: at line 3, column 5, syntax error while parsing object - "
-                "unexpected string literal; expected '}'",
-         ""},
-        {"empty file", "",
-         file + " is not valid JSON: at line 1, column 1, syntax error while parsing value - "
-                "unexpected end of input; expected '[', '{', or a literal",
-         ""},
-        {"comment", "{} // none",
-         file + " is not valid JSON: at line 1, column 4, syntax error while parsing value - "
-                "invalid literal; last read: '{} /'; expected end of input",
-         ""},
+         file + " is not valid JSON: at line 3, column 5, ", "", true},
+        {"empty file", "", file + " is not valid JSON: at line 1, column 1, ", "", true},
+        {"comment", "{} // none", file + " is not valid JSON: at line 1, column 4, ", "", true},
         {"number too large", R"({"lines_to_extract": 1e400})",
          file + " is not usable JSON: the number 1e400 is too large to be read", ""},
         {"invalid UTF-8", "{\"a\":\n \"x\xFFy\"}",
@@ -123,8 +121,18 @@ TEST(ConfigurationErrors, BadContentNamesTheFileAndWhatIsWrong) {
     for (const auto& c : cases) {
         dir.write(".velloran.json", c.content);
         const Outcome outcome = construct(root);
-        EXPECT_EQ(outcome.message, c.message) << c.name;
         EXPECT_EQ(outcome.printed, c.printed) << c.name;
+        if (!c.parser_words_follow) {
+            EXPECT_EQ(outcome.message, c.message) << c.name;
+            continue;
+        }
+        EXPECT_THAT(outcome.message, StartsWith(c.message)) << c.name;
+        // The parser's description alone: without its exception's name and its own position,
+        // which counts bytes where ours counts characters.
+        const std::string words = outcome.message.substr(c.message.size());
+        EXPECT_THAT(words, Not(AnyOf(IsEmpty(), HasSubstr("json.exception"),
+                                     HasSubstr("parse error"), HasSubstr("\n"))))
+            << c.name;
     }
 }
 

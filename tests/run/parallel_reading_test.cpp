@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "project.hpp"
-#include "project/unprivileged.hpp"
 #include "run/open_watch.hpp"
 #include "run/run_record.hpp"
 #include "run/source_trees.hpp"
@@ -64,7 +63,8 @@ const TreeShape tree_shapes[] = {
      .detect_encoding = true,
      .full_run_error = "/z/late/blob.c\" is not valid UTF-8 text",
      .report_has = {"/User.java: blank 0, comments 2, extracted 4, encoding 'GB18030'\n",
-                    "/latin.c: blank 0, comments 0, extracted 2, encoding 'ISO-8859-1'\n",
+                    // Which Western charset is named is the detector's guess.
+                    "/latin.c: blank 0, comments 0, extracted 2, encoding '",
                     "/z/late/blob.c : 20 lines\n"}},
     {.name = "undecodable_late_without_decoding",
      .write = testing::write_undecodable_late,
@@ -136,8 +136,7 @@ protected:
 
     RunRecord record(const RunSettings& run) const {
         if (!GetParam().unprivileged) return testing::record_run(run);
-        return RunRecord::decode(
-            testing::run_unprivileged([&run] { return testing::record_run(run).encode(); }));
+        return testing::record_unprivileged_run(run);
     }
 
     // The run over the whole project on the calling thread, checked against what the shape

@@ -1,6 +1,7 @@
 #include "run/run_record.hpp"
 
 #include <cxxabi.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <exception>
@@ -11,6 +12,7 @@
 #include <typeinfo>
 
 #include "project.hpp"
+#include "project/unprivileged.hpp"
 #include "testing/read_back.hpp"
 
 namespace velloran::testing {
@@ -100,10 +102,15 @@ RunRecord RunRecord::decode(std::string_view encoded) {
     return record;
 }
 
-RunRecord record_run(const RunSettings& settings) {
-    std::ostringstream console;
-    Project project(settings, console);
+namespace {
+
+// A document already at the project's output path is removed first, so that the record
+// tells whether the run wrote one.
+void remove_earlier_document(const Project& project) {
     if (project.output_path()) std::filesystem::remove(*project.output_path());
+}
+
+RunRecord run_and_record(Project& project, const std::ostringstream& console) {
     RunRecord record;
     std::string ending = "completed";
     try {
@@ -122,6 +129,29 @@ RunRecord record_run(const RunSettings& settings) {
         record.files.push_back({.path = file.file_path(), .extracted = file.extracted_lines()});
     }
     return record;
+}
+
+}  // namespace
+
+RunRecord record_run(const RunSettings& settings) {
+    std::ostringstream console;
+    Project project(settings, console);
+    remove_earlier_document(project);
+    return run_and_record(project, console);
+}
+
+RunRecord record_unprivileged_run(const RunSettings& settings) {
+    std::ostringstream console;
+    Project project(settings, console);
+    remove_earlier_document(project);
+    const std::string encoded =
+        run_unprivileged([&] { return run_and_record(project, console).encode(); });
+    // An exception that escaped the run is no record to compare: two alike would pass.
+    if (encoded.starts_with("exception: ")) {
+        ADD_FAILURE() << encoded;
+        return {.text = encoded, .failed = true};
+    }
+    return RunRecord::decode(encoded);
 }
 
 std::string first_difference(std::string_view expected, std::string_view actual) {

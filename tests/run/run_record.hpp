@@ -39,6 +39,11 @@ struct RunRecord {
 // path is removed first, so that the record tells whether the run wrote one.
 RunRecord record_run(const RunSettings& settings);
 
+// The same, with the run (Project::run) made by run_unprivileged. The Project is made here
+// first: it opens the document template from the program's data folder, which the user who
+// reads may be unable to reach, wherever the build folder lies.
+RunRecord record_unprivileged_run(const RunSettings& settings);
+
 // Empty when the texts are equal; otherwise the first line where they part, with its number.
 std::string first_difference(std::string_view expected, std::string_view actual);
 

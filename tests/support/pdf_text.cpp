@@ -1,6 +1,7 @@
 #include "support/pdf_text.hpp"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <sstream>
@@ -36,6 +37,36 @@ std::vector<std::string> pdf_page_lines(const std::string& pdf, std::size_t page
         if (!text.empty()) lines.push_back(text);
     }
     return lines;
+}
+
+std::vector<std::vector<PdfWord>> pdf_page_words(const std::string& pdf, std::size_t page) {
+    const std::string number = std::to_string(page);
+    const auto result = run_program({"pdftotext", "-f", number, "-l", number, "-bbox", pdf, "-"});
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    pugi::xml_document html;
+    EXPECT_TRUE(html.load_string(result.out.c_str())) << "pdftotext -bbox gave no XHTML";
+    std::vector<PdfWord> words;
+    for (const auto word : html.select_nodes("//word")) {
+        const pugi::xml_node node = word.node();
+        words.push_back({.x_min = node.attribute("xMin").as_double(),
+                         .x_max = node.attribute("xMax").as_double(),
+                         .y_max = node.attribute("yMax").as_double(),
+                         .text = node.text().get()});
+    }
+    // The words of one line end within a point or two of each other, ideographs a little
+    // higher than letters, whose boxes come from another font; lines lie over 10 points apart.
+    std::ranges::sort(words, {}, &PdfWord::y_max);
+    std::vector<std::vector<PdfWord>> lines;
+    for (PdfWord& word : words) {
+        if (lines.empty() || word.y_max - lines.back().front().y_max > 3) lines.emplace_back();
+        lines.back().push_back(std::move(word));
+    }
+    for (auto& line : lines) std::ranges::sort(line, {}, &PdfWord::x_min);
+    return lines;
+}
+
+double columns_from(double left_edge, double x, double column_width) {
+    return (x - left_edge) / column_width;
 }
 
 void expect_same_lines(const std::vector<std::string>& read,

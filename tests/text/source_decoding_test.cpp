@@ -1,10 +1,12 @@
 #include "text/source_decoding.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 
+#include "support/latin1_readings.hpp"
 #include "text/script_evidence.hpp"
 #include "text/utf8.hpp"
 
@@ -16,7 +18,7 @@ namespace {
 const struct DecodedCase {
     std::string name;
     std::string bytes;
-    std::string encoding;
+    std::string encoding;  // "Latin-1" for any of testing::latin1_readings
     std::string text;  // the text in UTF-8
 } decoded_cases[] = {
     {.name = "GBK comments and strings",
@@ -51,12 +53,12 @@ const struct DecodedCase {
     {.name = "Latin-1 German and French comments",
      .bytes = "/* Berechnet die Gr\xF6\xDF" "e der Tabelle: caf\xE9, na\xEFve, tr\xE8s bien. */\n"
               "int groesse(void) {\n    return 42; // Gr\xF6\xDF" "e\n}\n",
-     .encoding = "ISO-8859-1",
+     .encoding = "Latin-1",
      .text = "/* Berechnet die Größe der Tabelle: café, naïve, très bien. */\n"
              "int groesse(void) {\n    return 42; // Größe\n}\n"},
     {.name = "Latin-1 word whose letters GB18030 reads as one character",
      .bytes = "// Gr\xF6\xDF" "e\nint x;\n",
-     .encoding = "ISO-8859-1",
+     .encoding = "Latin-1",
      .text = "// Größe\nint x;\n"},
     {.name = "a lone Latin-1 letter that uchardet takes for a DOS code page",
      .bytes = "na\xEFve",
@@ -82,7 +84,12 @@ TEST(SourceDecoding, ConvertsEachEncodingToUtf8) {
         const auto* decoded = std::get_if<DecodedSource>(&outcome);
         ASSERT_NE(decoded, nullptr) << c.name << ": "
                                     << std::get<UndecodableSource>(outcome).reason;
-        EXPECT_EQ(decoded->encoding, c.encoding) << c.name;
+        if (c.encoding == "Latin-1") {
+            EXPECT_THAT(testing::latin1_readings, ::testing::Contains(decoded->encoding))
+                << c.name;
+        } else {
+            EXPECT_EQ(decoded->encoding, c.encoding) << c.name;
+        }
         ASSERT_FALSE(decoded->is_utf8()) << c.name;
         EXPECT_EQ(decoded->text(c.bytes), c.text) << c.name;
         EXPECT_FALSE(utf8::find_malformation(decoded->text(c.bytes))) << c.name;
