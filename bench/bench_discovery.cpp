@@ -44,7 +44,7 @@ const velloran::bench::WalkTree& tree() {
 
 std::size_t discover(const std::string& root) {
     std::ostringstream console;
-    const ProjectInfo info({.project_root = root}, console);
+    const ProjectInfo info({.request = {.project_root = root}}, console);
     return ProjectProcessor(info.walk_settings()).process().size();
 }
 
@@ -56,7 +56,7 @@ std::vector<std::string> paths_of(const velloran::FileList& files) {
 
 bool alternatives_agree(const std::string& root) {
     std::ostringstream console;
-    const ProjectInfo info({.project_root = root}, console);
+    const ProjectInfo info({.request = {.project_root = root}}, console);
     const auto discovered = paths_of(ProjectProcessor(info.walk_settings()).process());
     return paths_of(velloran::bench::walk_with_readdir(info)) == discovered &&
            paths_of(velloran::bench::walk_with_std_filesystem(info)) == discovered;
@@ -110,7 +110,7 @@ void BM_Discovery(benchmark::State& state) {
 template <auto walk>
 void walk_alternative(benchmark::State& state) {
     std::ostringstream console;
-    const ProjectInfo info({.project_root = tree().root()}, console);
+    const ProjectInfo info({.request = {.project_root = tree().root()}}, console);
     std::size_t files = 0;
     for (auto _ : state) {
         files = walk(info).size();

@@ -29,8 +29,9 @@ using velloran::bench::WalkTree;
 
 std::size_t discover(const std::string& root, bool smart_select) {
     std::ostringstream console;
-    RunSettings settings{.project_root = root};
-    settings.selection.smart_select = smart_select;
+    RunSettings settings{.request = {.project_root = root}};
+    settings.request.selection =
+        velloran::selection::SelectionSettings{.smart_select = smart_select};
     const ProjectInfo info(settings, console);
     return ProjectProcessor(info.walk_settings()).process().size();
 }

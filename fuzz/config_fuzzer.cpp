@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The configuration line and the ignore line are still made; they go nowhere.
     std::ostream discard(nullptr);
     try {
-        const velloran::ProjectInfo info({.project_root = project_root}, discard);
+        const velloran::ProjectInfo info({.request = {.project_root = project_root}}, discard);
         check(!info.source_root().empty());
     } catch (const std::exception& failure) {
         check(std::string_view(failure.what()).find(config_path) != std::string_view::npos);

@@ -6,11 +6,13 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "exhibit_run.hpp"
 #include "extraction.hpp"
 #include "heap_settings.hpp"
 #include "options.hpp"
+#include "exhibit/exhibit_settings.hpp"
 #include "run_settings.hpp"
 
 namespace {
@@ -21,38 +23,41 @@ constexpr int exit_usage = 2;
 using velloran::ExtractionOutcome;
 using velloran::cli::Options;
 
-velloran::RunSettings run_settings(const Options& options) {
+// What both runs take from the command line alike; `selection` starts from the run's defaults.
+velloran::RunRequest run_request(const Options& options,
+                                 const velloran::selection::SelectionSettings& selection) {
     return {
         .project_root = options.project_dir,
+        .software_name = options.name,
+        .software_version = options.software_version,
         .output_file = options.output,
         .output = !options.dry_run,
-        .header = {.enabled_header = options.wants_header(),
-                   .software_name = options.name,
-                   .software_version = options.software_version,
-                   .enabled_page_number = options.page_number},
         .echo = !options.quiet,
         .pdf_file = options.pdf_file,
         .write_pdf = {},
-        .selection = velloran::cli::selection_settings(options, {}),
+        .selection = velloran::cli::selection_settings(options, selection),
+    };
+}
+
+velloran::RunSettings run_settings(const Options& options) {
+    return {
+        .request = run_request(options, {}),
+        .header = {.enabled_header = options.wants_header(),
+                   .enabled_page_number = options.page_number},
         .reading_threads = options.threads,
     };
 }
 
+// The exhibit's header shows the name and version without the blanks around them.
 velloran::exhibit::ExhibitSettings exhibit_settings(const Options& options) {
+    velloran::RunRequest request = run_request(options, velloran::exhibit::default_selection());
+    request.software_name = QString::fromStdString(options.name).trimmed().toStdString();
+    request.software_version =
+        QString::fromStdString(options.software_version).trimmed().toStdString();
     return {
-        .project_root = options.project_dir,
-        .software_name = QString::fromStdString(options.name).trimmed().toStdString(),
-        .software_version =
-            QString::fromStdString(options.software_version).trimmed().toStdString(),
-        .output_file = options.output,
-        .output = !options.dry_run,
+        .request = std::move(request),
         .map_file = options.map_file,
         .first_file = options.first_file,
-        .echo = !options.quiet,
-        .pdf_file = options.pdf_file,
-        .write_pdf = {},
-        .selection = velloran::cli::selection_settings(
-            options, velloran::exhibit::ExhibitSettings{}.selection),
     };
 }
 

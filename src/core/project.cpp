@@ -7,6 +7,7 @@
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
 #include "discovery/project_processor.hpp"
+#include "run_steps.hpp"
 #include "run_summary.hpp"
 #include "selection/machine_made_file.hpp"
 #include "selection/path_selector.hpp"
@@ -15,32 +16,30 @@
 namespace velloran {
 
 Project::Project(const RunSettings& settings, std::ostream& console)
-    : info_(settings, console),
-      output_(settings.output),
-      echo_(settings.echo),
+    : request_(settings.request),
+      info_(settings, console),
+      output_(request_.output),
+      echo_(request_.echo),
       reading_threads_(settings.reading_threads),
       console_(console),
       warnings_(info_.warnings()) {
     if (output_) {
-        output_path_ = info_.get_output_file_path(settings.output_file);
-        document_is_pdf_ = layout::is_pdf_name(settings.output_file);
-        if (!settings.pdf_file.empty()) pdf_path_ = info_.get_output_file_path(settings.pdf_file);
-        if (document_is_pdf_ || pdf_path_) {
-            if (!settings.write_pdf) throw std::runtime_error("this program cannot write PDF files");
-            write_pdf_ = settings.write_pdf;
+        output_paths_.emplace(info_, request_);
+        output_path_ = output_paths_->document;
+        if (output_paths_->wants_pdf()) {
+            require_pdf_writer(*output_paths_, request_);
             pdf_lines_.emplace();
         }
-        if (!document_is_pdf_) output_file_ = docx::Document::open_template();
+        if (!output_paths_->document_is_pdf) output_file_ = docx::Document::open_template();
     }
 }
 
 void Project::run() {
-    info_.require_folders();
-    if (echo_) {
-        console_ << "I'm going to extract " << console_form(info_.lines_to_extract())
-                 << " lines from " << info_.project_root() << ".\n";
-    }
-    info_.lines_extracted = 0;
+    start_run(info_, echo_,
+              "I'm going to extract " + console_form(info_.lines_to_extract()) + " lines from " +
+                  info_.project_root() + ".",
+              console_);
+    totals_ = {};
     if (reads_on_this_thread()) {
         extract_on_this_thread();
     } else {
@@ -48,7 +47,7 @@ void Project::run() {
     }
     if (output_) write_outputs();
     if (echo_) print_summary();
-    if (!info_.has_extracted_enough_lines()) {
+    if (!has_extracted_enough_lines()) {
         console_ << "Warning!! Not enough source code to extract "
                  << console_form(info_.lines_to_extract()) << " lines!\n";
     }
@@ -65,36 +64,26 @@ bool Project::reads_on_this_thread() const {
 }
 
 void Project::extract_on_this_thread() {
-    ProjectProcessor discovery(info_.walk_settings());
-    files_ = discovery.process();
-    take_findings(discovery);
+    files_ = walk_project(info_, ProjectProcessor::Interest::registry, warnings_, tally_);
     const FileProcessor registry;
     for (FileInfo& file : files_) {
         if (leaves_out_by_content(file)) continue;
         extract_from(file, registry);
-        if (info_.has_extracted_enough_lines()) break;
+        if (has_extracted_enough_lines()) break;
     }
 }
 
-void Project::take_findings(const ProjectProcessor& discovery) {
-    std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
-    tally_ = discovery.selection_tally();
-}
-
-// A PDF is put in place only once the .docx is saved, so a failure on the way leaves every
-// earlier file as it was.
 void Project::write_outputs() {
-    std::vector<std::unique_ptr<AtomicFile>> pdfs;
-    if (pdf_path_) pdfs.push_back(write_pdf(*pdf_path_));
-    if (document_is_pdf_) {
-        pdfs.push_back(write_pdf(*output_path_));
-    } else {
-        save_document();
-    }
-    for (const auto& pdf : pdfs) pdf->commit();
+    static const layout::ExhibitLines no_pages;
+    write_run_outputs(*output_paths_, request_, {}, pdf_lines_ ? pdf_lines_->lines() : no_pages,
+                      {.shown = info_.enabled_header(),
+                       .software_name = info_.software_name(),
+                       .software_version = info_.software_version(),
+                       .page_numbers = info_.enabled_page_number()},
+                      [this](const std::string& path) { save_document(path); }, warnings_);
 }
 
-void Project::save_document() {
+void Project::save_document(const std::string& path) {
     // The paragraph end closes the last line already; its line break would add an empty
     // line, and with it a whole page when the code fills its last page exactly.
     if (paragraph_) paragraph_->drop_final_line_break();
@@ -103,20 +92,7 @@ void Project::save_document() {
                                             info_.software_version(),
                                             info_.enabled_page_number());
     }
-    output_file_->save(*output_path_);
-}
-
-std::unique_ptr<AtomicFile> Project::write_pdf(const std::string& path) {
-    auto file = std::make_unique<AtomicFile>(path);
-    const std::vector<char32_t> missing =
-        write_pdf_(pdf_lines_->lines(),
-                   {.shown = info_.enabled_header(),
-                    .software_name = info_.software_name(),
-                    .software_version = info_.software_version(),
-                    .page_numbers = info_.enabled_page_number()},
-                   *file, path);
-    layout::add_missing_character_warnings(missing, path, warnings_);
-    return file;
+    output_file_->save(path);
 }
 
 // Takes lines only as far as the limit needs: leaving the loop closes the file, and the
@@ -126,10 +102,10 @@ void Project::extract_from(FileInfo& file, const FileProcessor& registry) {
          registry.process(file, LineReader::default_block_size, info_.text_decoding())) {
         export_line(line);
         file.extracted_line();
-        if (info_.has_extracted_enough_lines()) break;
+        if (has_extracted_enough_lines()) break;
     }
-    info_.lines_skipped_blank += file.blank_lines();
-    info_.lines_skipped_comments += file.comment_lines();
+    totals_.lines_skipped_blank += file.blank_lines();
+    totals_.lines_skipped_comments += file.comment_lines();
 }
 
 void Project::export_line(std::string_view line) {
@@ -138,12 +114,14 @@ void Project::export_line(std::string_view line) {
         paragraph_->append_run(line);
     }
     if (pdf_lines_) pdf_lines_->add(line);
-    ++info_.lines_extracted;
+    ++totals_.lines_extracted;
 }
 
 void Project::print_summary() const {
-    print_run_summary(console_, files_, output_path_, info_);
-    if (pdf_path_) console_ << "PDF written to: " << *pdf_path_ << '\n';
+    print_run_summary(console_, files_, output_path_, totals_);
+    if (output_paths_ && output_paths_->pdf) {
+        console_ << "PDF written to: " << *output_paths_->pdf << '\n';
+    }
     print_selection();
 }
 

@@ -15,7 +15,9 @@
 #include "selection/exclusion_rule.hpp"
 #include "selection/selection_tally.hpp"
 #include "project_info.hpp"
+#include "run_outputs.hpp"
 #include "run_settings.hpp"
+#include "run_totals.hpp"
 
 namespace velloran {
 
@@ -43,6 +45,7 @@ public:
     void print_summary() const;
 
     const ProjectInfo& info() const noexcept { return info_; }
+    const RunTotals& totals() const noexcept { return totals_; }
     const FileList& files() const noexcept { return files_; }
     // What the run found that the user should hear of, in plain words, one line each: keys
     // and entries of the configuration file that do nothing, and source files of a kind no
@@ -58,21 +61,24 @@ private:
         std::string path;
     };
 
+    bool has_extracted_enough_lines() const noexcept {
+        return info_.has_extracted_enough_lines(totals_.lines_extracted);
+    }
     bool reads_on_this_thread() const;
     void extract_on_this_thread();
     void extract_with_reading_threads(unsigned threads);
     bool take_outcome(FileOutcome& outcome, const FileProcessor& registry,
                       std::vector<LeftOutByText>& left_out);
     void export_kept_text(std::string_view text, std::uint64_t count);
-    void take_findings(const ProjectProcessor& discovery);
     bool leaves_out_by_content(const FileInfo& file);
     void print_selection() const;
     void extract_from(FileInfo& file, const FileProcessor& registry);
     void write_outputs();
-    void save_document();
-    std::unique_ptr<AtomicFile> write_pdf(const std::string& path);
+    void save_document(const std::string& path);
 
+    RunRequest request_;
     ProjectInfo info_;
+    RunTotals totals_;
     bool output_;
     bool echo_;
     unsigned reading_threads_;
@@ -83,10 +89,8 @@ private:
     std::optional<std::string> output_path_;
     std::optional<docx::Document> output_file_;
     std::optional<docx::Paragraph> paragraph_;
-    // The PDFs asked for: the document itself when its name ends in .pdf, and one beside it.
-    bool document_is_pdf_ = false;
-    std::optional<std::string> pdf_path_;
-    layout::PdfWriter write_pdf_;
+    std::optional<OutputPaths> output_paths_;
+    // The kept lines laid out in pages, when a PDF is asked for.
     std::optional<layout::LaidOutLines> pdf_lines_;
 };
 

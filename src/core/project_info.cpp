@@ -42,8 +42,9 @@ std::optional<std::uint64_t> whole_lines_needed(double limit) noexcept {
 std::optional<std::string> folder_fault(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? std::string("does not exist")
-                                                   : "cannot be reached: " + system_error_text(errno);
+        return errno == ENOENT || errno == ENOTDIR
+                   ? std::string("does not exist")
+                   : "cannot be reached: " + system_error_text(errno);
     }
     if (!S_ISDIR(status.st_mode)) return std::string("is not a folder");
     return std::nullopt;
@@ -56,16 +57,22 @@ const Json* member(const Json& config, std::string_view key) {
 
 }  // namespace
 
-ProjectInfo::ProjectInfo(const RunSettings& settings, std::ostream& console)
-    : lines_to_extract_(settings.lines_to_extract),
-      project_root_(settings.project_root),
-      header_(settings.header),
-      selection_(settings.selection),
-      text_decoding_(settings.selection.detect_encoding ? TextDecoding::any_encoding
-                                                        : TextDecoding::utf8_only) {
+ProjectInfo::ProjectInfo(const RunRequest& request, const HeaderSettings& header,
+                         double lines_to_extract, std::ostream& console)
+    : lines_to_extract_(lines_to_extract),
+      project_root_(request.project_root),
+      software_name_(request.software_name),
+      software_version_(request.software_version),
+      header_(header),
+      selection_(request.selection.value_or(selection::SelectionSettings{})),
+      text_decoding_(selection_.detect_encoding ? TextDecoding::any_encoding
+                                                : TextDecoding::utf8_only) {
     parse_config(console);
     lines_needed_ = whole_lines_needed(lines_to_extract_);
 }
+
+ProjectInfo::ProjectInfo(const RunSettings& settings, std::ostream& console)
+    : ProjectInfo(settings.request, settings.header, settings.lines_to_extract, console) {}
 
 std::string ProjectInfo::config_path() const {
     return path_join(project_root_, config_file_name);

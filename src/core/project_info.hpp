@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,21 +12,26 @@
 
 #include "discovery/project_processor.hpp"
 #include "processors/text_decoding.hpp"
+#include "run_request.hpp"
 #include "run_settings.hpp"
 
 namespace velloran {
 
-// The settings of one extraction run and its running totals. The constructor takes the
-// caller's settings (the project root, the line limit, the header and the selection,
-// whether to decode other encodings among it; the rest of RunSettings is the Project's) and then reads the project's
-// configuration file `.velloran.json` at once, so that configured values replace the
-// caller's: "source_root", "ignore", "filters" and "lines_to_extract", applied in that
-// order. When the file exists, the configuration line (and, with "ignore", the ignore line)
-// goes to `console`. A bad configuration throws ConfigurationError out of the constructor.
+// The settings of one run after the project's configuration file has had its say. The
+// constructor takes the caller's request, header and line limit, and then reads the project's
+// configuration file `.velloran.json` at once, so that configured values replace the caller's:
+// "source_root", "ignore", "filters" and "lines_to_extract", applied in that order. When the
+// file exists, the configuration line (and, with "ignore", the ignore line) goes to
+// `console`. A bad configuration throws ConfigurationError out of the constructor.
 //
-// After construction the settings never change; the run changes only the three totals.
+// After construction nothing changes; the counts of a run are its own (RunTotals).
 class ProjectInfo {
 public:
+    // A limit never met: the exhibit reads the whole program.
+    static constexpr double no_limit = std::numeric_limits<double>::infinity();
+
+    ProjectInfo(const RunRequest& request, const HeaderSettings& header, double lines_to_extract,
+                std::ostream& console = std::cout);
     explicit ProjectInfo(const RunSettings& settings, std::ostream& console = std::cout);
 
     double lines_to_extract() const noexcept { return lines_to_extract_; }
@@ -39,8 +45,8 @@ public:
     // Extensions to which matching by extension is restricted; empty means no restriction.
     const std::vector<std::string>& filters() const noexcept { return filters_; }
     bool enabled_header() const noexcept { return header_.enabled_header; }
-    const std::string& software_name() const noexcept { return header_.software_name; }
-    const std::string& software_version() const noexcept { return header_.software_version; }
+    const std::string& software_name() const noexcept { return software_name_; }
+    const std::string& software_version() const noexcept { return software_version_; }
     bool enabled_page_number() const noexcept { return header_.enabled_page_number; }
     // The caller's rules for leaving files out; the configuration file has no say in them.
     const selection::SelectionSettings& selection() const noexcept { return selection_; }
@@ -50,7 +56,7 @@ public:
 
     // True once `lines_extracted` has reached the limit. A limit of zero or less is met from
     // the start, a fractional one by the next whole count above it, inf and nan never.
-    bool has_extracted_enough_lines() const noexcept {
+    bool has_extracted_enough_lines(std::uint64_t lines_extracted) const noexcept {
         return lines_needed_ && lines_extracted >= *lines_needed_;
     }
     // The count of lines that meets the limit; none for a limit never met.
@@ -68,11 +74,6 @@ public:
 
     // The project root joined with `output_filename`; an absolute name stands alone.
     std::string get_output_file_path(std::string_view output_filename) const;
-
-    // The run's totals: it sets and adds to them.
-    std::uint64_t lines_extracted = 0;
-    std::uint64_t lines_skipped_comments = 0;
-    std::uint64_t lines_skipped_blank = 0;
 
 private:
     void parse_config(std::ostream& console);
@@ -94,6 +95,8 @@ private:
     std::vector<std::string> filters_;
     bool source_root_configured_ = false;
     std::vector<std::string> warnings_;
+    std::string software_name_;
+    std::string software_version_;
     HeaderSettings header_;
     selection::SelectionSettings selection_;
     TextDecoding text_decoding_;

@@ -11,16 +11,17 @@
 #include "discovery/project_processor.hpp"
 #include "reading/reading_pool.hpp"
 #include "reading/reading_threads.hpp"
+#include "run_steps.hpp"
 
 namespace velloran {
 namespace {
 
 // How many lines the run takes from the file it has reached: at least its first one, since
 // the limit is checked after each line.
-std::uint64_t lines_still_wanted(const ProjectInfo& info) {
+std::uint64_t lines_still_wanted(const ProjectInfo& info, const RunTotals& totals) {
     const auto needed = info.lines_needed();
     if (!needed) return std::numeric_limits<std::uint64_t>::max();
-    return *needed > info.lines_extracted ? *needed - info.lines_extracted : 1;
+    return *needed > totals.lines_extracted ? *needed - totals.lines_extracted : 1;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void Project::extract_with_reading_threads(unsigned threads) {
     try {
         bool goes_on = true;
         while (goes_on) {
-            ready = pool.take_ready(info_.lines_extracted);
+            ready = pool.take_ready(totals_.lines_extracted);
             taken = 0;
             if (ready.empty()) break;
             while (goes_on && taken < ready.size()) {
@@ -71,7 +72,7 @@ void Project::extract_with_reading_threads(unsigned threads) {
     // The files read ahead that the run never reached.
     for (std::size_t i = taken; i < ready.size(); ++i) files_.push_back(ready[i].file.unread());
     pool.take_rest(files_);
-    take_findings(discovery);
+    take_walk_findings(discovery, warnings_, tally_);
     for (LeftOutByText& file : left_out) {
         tally_.record({.kind = file.rule}, std::move(file.path), false);
     }
@@ -89,22 +90,22 @@ bool Project::take_outcome(FileOutcome& outcome, const FileProcessor& registry,
         left_out.push_back({*outcome.left_out, file.file_path()});
         return true;
     }
-    if (outcome.read_in_turn || outcome.kept_lines >= lines_still_wanted(info_)) {
+    if (outcome.read_in_turn || outcome.kept_lines >= lines_still_wanted(info_, totals_)) {
         file = file.unread();
         extract_from(file, registry);
-        return !info_.has_extracted_enough_lines();
+        return !has_extracted_enough_lines();
     }
     export_kept_text(outcome.kept_text, outcome.kept_lines);
     file.extracted_lines(outcome.kept_lines);
     if (outcome.failure) std::rethrow_exception(outcome.failure);
-    info_.lines_skipped_blank += file.blank_lines();
-    info_.lines_skipped_comments += file.comment_lines();
-    return !info_.has_extracted_enough_lines();
+    totals_.lines_skipped_blank += file.blank_lines();
+    totals_.lines_skipped_comments += file.comment_lines();
+    return !has_extracted_enough_lines();
 }
 
 void Project::export_kept_text(std::string_view text, std::uint64_t count) {
     if (!output_file_ && !pdf_lines_) {
-        info_.lines_extracted += count;
+        totals_.lines_extracted += count;
         return;
     }
     while (!text.empty()) {

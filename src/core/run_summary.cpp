@@ -3,7 +3,7 @@
 namespace velloran {
 
 void print_run_summary(std::ostream& console, const FileList& files,
-                       const std::optional<std::string>& document, const ProjectInfo& info) {
+                       const std::optional<std::string>& document, const RunTotals& totals) {
     console << "The extraction is done.\n"
             << "Here's the summary:\n"
             << "Files that contributed to the output:\n";
@@ -15,9 +15,9 @@ void print_run_summary(std::ostream& console, const FileList& files,
     console << "Code was extracted in: "
             << (document ? *document : std::string("(no document written: output is off)"))
             << '\n'
-            << "Total extracted: " << info.lines_extracted << " lines\n"
-            << "Total skipped comments: " << info.lines_skipped_comments << " lines\n"
-            << "Total skipped blank lines: " << info.lines_skipped_blank << " lines\n";
+            << "Total extracted: " << totals.lines_extracted << " lines\n"
+            << "Total skipped comments: " << totals.lines_skipped_comments << " lines\n"
+            << "Total skipped blank lines: " << totals.lines_skipped_blank << " lines\n";
 }
 
 }  // namespace velloran

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "file_info.hpp"
-#include "project_info.hpp"
+#include "run_totals.hpp"
 
 namespace velloran {
 
@@ -14,6 +14,6 @@ namespace velloran {
 // lines with their counts, where the document went (`document` none when output is off),
 // and the run's totals.
 void print_run_summary(std::ostream& console, const FileList& files,
-                       const std::optional<std::string>& document, const ProjectInfo& info);
+                       const std::optional<std::string>& document, const RunTotals& totals);
 
 }  // namespace velloran

@@ -15,7 +15,7 @@ ExtractionOutcome run_exhibit(exhibit::ExhibitSettings settings, std::ostream& c
 
 ExtractionOutcome run_exhibit_in(std::optional<exhibit::Exhibit>& exhibit,
                                  exhibit::ExhibitSettings settings, std::ostream& console) {
-    if (!settings.write_pdf) settings.write_pdf = library_pdf_writer();
+    if (!settings.request.write_pdf) settings.request.write_pdf = library_pdf_writer();
     return run_guarded_in(exhibit, settings, console);
 }
 

@@ -14,7 +14,7 @@ ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limi
     const std::optional<double> limit = parse_whole_number(typed_limit.trimmed());
     if (!limit) return {.status = ExtractionOutcome::Status::limit_not_whole_number};
     settings.lines_to_extract = *limit;
-    if (!settings.write_pdf) settings.write_pdf = library_pdf_writer();
+    if (!settings.request.write_pdf) settings.request.write_pdf = library_pdf_writer();
     return run_guarded<Project>(settings, console);
 }
 

@@ -42,10 +42,12 @@ std::vector<QStringList> sources_of_pages(const exhibit::Exhibit& exhibit, std::
     std::vector<QStringList> sources(pages);
     for (const exhibit::PageMapRow& row :
          exhibit::page_map_rows(exhibit.lines().lines, lines_per_page)) {
-        const QString file = from_utf8(exhibit.project_relative(exhibit.files()[row.file].file_path()));
-        const QString lines = row.first_line == row.last_line
-                                  ? QStringLiteral("第 %1 行").arg(row.first_line)
-                                  : QStringLiteral("第 %1–%2 行").arg(row.first_line).arg(row.last_line);
+        const QString file =
+            from_utf8(exhibit.project_relative(exhibit.files()[row.file].file_path()));
+        const QString lines =
+            row.first_line == row.last_line
+                ? QStringLiteral("第 %1 行").arg(row.first_line)
+                : QStringLiteral("第 %1–%2 行").arg(row.first_line).arg(row.last_line);
         sources[row.page - 1] << file + QStringLiteral("：") + lines;
     }
     return sources;
@@ -105,7 +107,8 @@ void ExhibitPreview::create_navigation(QVBoxLayout& column) {
     connect(previous_, &QPushButton::clicked, this, [this] { go_to_page(current_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { go_to_page(current_ + 1); });
     connect(last_, &QPushButton::clicked, this, [this] { go_to_page(page_count() - 1); });
-    connect(page_number_, &QSpinBox::valueChanged, this, [this](int number) { go_to_page(number - 1); });
+    connect(page_number_, &QSpinBox::valueChanged, this,
+            [this](int number) { go_to_page(number - 1); });
     connect(fit_, &QPushButton::toggled, this, [this](bool fit) { view_->set_fit(fit); });
 }
 
@@ -113,11 +116,11 @@ void ExhibitPreview::show_exhibit(const exhibit::Exhibit& exhibit) {
     page_texts_ = texts_of_pages(exhibit.lines());
     page_sources_ = sources_of_pages(exhibit, page_texts_.size());
     current_ = 0;
-    const exhibit::ExhibitSettings& settings = exhibit.settings();
+    const RunRequest& request = exhibit.settings().request;
     view_->set_pages(nullptr);
     try {
-        images_ = std::make_unique<pdf::PageImages>(exhibit.lines(), settings.software_name,
-                                                     settings.software_version);
+        images_ = std::make_unique<pdf::PageImages>(exhibit.lines(), request.software_name,
+                                                     request.software_version);
         view_->set_pages(images_.get());
     } catch (const std::exception& failure) {
         images_.reset();

@@ -6,7 +6,9 @@
 namespace velloran::gui {
 namespace {
 
-bool is_pdf(const QString& name) { return name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive); }
+bool is_pdf(const QString& name) {
+    return name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -43,7 +45,8 @@ std::optional<QString> refusal_text(const ExhibitRequest& request) {
 std::optional<QString> path_in_folder(const QString& folder, const QString& path) {
     if (QDir::isRelativePath(path)) {
         const QString clean = QDir::cleanPath(path);
-        if (clean == QStringLiteral("..") || clean.startsWith(QStringLiteral("../"))) return std::nullopt;
+        if (clean == QStringLiteral("..") || clean.startsWith(QStringLiteral("../")))
+            return std::nullopt;
         return clean;
     }
     const QString relative = QDir(resolved(folder)).relativeFilePath(resolved(path));
@@ -54,28 +57,31 @@ std::optional<QString> path_in_folder(const QString& folder, const QString& path
     return relative;
 }
 
-std::variant<exhibit::ExhibitSettings, Refusal> exhibit_settings_for(const ExhibitRequest& request) {
+std::variant<exhibit::ExhibitSettings, Refusal> exhibit_settings_for(
+    const ExhibitRequest& request) {
     if (const std::optional<QString> text = refusal_text(request)) return Refusal{*text};
     exhibit::ExhibitSettings settings{
-        .project_root = utf8(request.project_dir),
-        .software_name = utf8(request.software_name),
-        .software_version = utf8(request.software_version),
-        .echo = false,
+        .request = {.project_root = utf8(request.project_dir),
+                    .software_name = utf8(request.software_name),
+                    .software_version = utf8(request.software_version),
+                    .echo = false,
+                    .selection = exhibit::default_selection()},
     };
+    RunRequest& run = settings.request;
     if (request.write_docx) {
-        settings.output_file = utf8(request.docx_file);
-        if (request.write_pdf) settings.pdf_file = utf8(request.pdf_file);
+        run.output_file = utf8(request.docx_file);
+        if (request.write_pdf) run.pdf_file = utf8(request.pdf_file);
     } else if (request.write_pdf) {
-        settings.output_file = utf8(request.pdf_file);
+        run.output_file = utf8(request.pdf_file);
     } else {
-        settings.output = false;
+        run.output = false;
     }
     if (!request.first_file.isEmpty()) {
         settings.first_file = utf8(*path_in_folder(request.project_dir, request.first_file));
     }
     if (request.include_all) {
-        settings.selection.smart_select = false;
-        settings.selection.include_tests = true;
+        run.selection->smart_select = false;
+        run.selection->include_tests = true;
     }
     return settings;
 }

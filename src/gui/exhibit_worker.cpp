@@ -39,7 +39,7 @@ bool ExhibitWorker::start(exhibit::ExhibitSettings settings) {
 // On the run's thread.
 void ExhibitWorker::run(exhibit::ExhibitSettings settings) {
     // The window shows the report itself, from the run it keeps.
-    settings.echo = false;
+    settings.request.echo = false;
     outcome_ = run_exhibit_in(exhibit_, std::move(settings), console_);
 }
 

@@ -138,11 +138,11 @@ void MainWindow::_start_extract() {
     const QString extract_lines = extract_lines_->text();
     const QString output_file = output_file_->text().trimmed();
     const RunSettings settings{
-        .project_root = utf8(project_dir),
-        .output_file = utf8(output_file),
+        .request = {.project_root = utf8(project_dir),
+                    .software_name = utf8(header_.software_name->text().trimmed()),
+                    .software_version = utf8(header_.software_version->text().trimmed()),
+                    .output_file = utf8(output_file)},
         .header = {.enabled_header = header_.enabled_header->isChecked(),
-                   .software_name = utf8(header_.software_name->text().trimmed()),
-                   .software_version = utf8(header_.software_version->text().trimmed()),
                    .enabled_page_number = header_.enabled_page_number->isChecked()},
     };
 

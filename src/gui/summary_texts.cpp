@@ -21,7 +21,7 @@ QString range(quint64 first, quint64 last) {
 
 // What the pages hold of `counts`: code lines, or every non-blank line when comments are kept.
 quint64 held_lines(const exhibit::LineCounts& counts, const exhibit::Exhibit& exhibit) {
-    return exhibit.settings().selection.keep_comments ? counts.non_blank : counts.code;
+    return exhibit.info().selection().keep_comments ? counts.non_blank : counts.code;
 }
 
 QString relative_name(const exhibit::Exhibit& exhibit, std::uint32_t file) {
@@ -71,10 +71,10 @@ QString last_file_text(const exhibit::Exhibit& exhibit) {
 }
 
 QString written_files_text(const exhibit::Exhibit& exhibit) {
-    const exhibit::ExhibitSettings& settings = exhibit.settings();
-    if (!settings.output) return QStringLiteral("未保存文件（只预览）");
-    QStringList written{from_utf8(exhibit.output_path(settings.output_file))};
-    if (!settings.pdf_file.empty()) written << from_utf8(exhibit.output_path(settings.pdf_file));
+    const RunRequest& request = exhibit.settings().request;
+    if (!request.output) return QStringLiteral("未保存文件（只预览）");
+    QStringList written{from_utf8(exhibit.output_path(request.output_file))};
+    if (!request.pdf_file.empty()) written << from_utf8(exhibit.output_path(request.pdf_file));
     return written.join(u'\n');
 }
 
@@ -103,7 +103,8 @@ QString copies_text(const exhibit::Exhibit& exhibit) {
                      .arg(relative_name(exhibit, copy.file), relative_name(exhibit, copy.original));
     }
     if (lines.isEmpty()) return {};
-    return QStringLiteral("内容重复、只收一份的文件 %1 个：\n").arg(lines.size()) + lines.join(u'\n');
+    return QStringLiteral("内容重复、只收一份的文件 %1 个：\n").arg(lines.size()) +
+           lines.join(u'\n');
 }
 
 }  // namespace velloran::gui

@@ -79,7 +79,7 @@ TEST(ExhibitComments, WholeLineCommentsGoInEveryLanguageUnlessKept) {
             const testing::TempDir dir;
             dir.write(c.file, c.text);
             auto settings = testing::dry_run_settings(dir);
-            settings.selection.keep_comments = keep_comments;
+            settings.request.selection->keep_comments = keep_comments;
             const auto run = testing::run_exhibit(settings);
             // Kept comments are printed like code; blank lines always go.
             EXPECT_THAT(run.texts, ElementsAreArray(keep_comments ? non_blank_lines(c.text)

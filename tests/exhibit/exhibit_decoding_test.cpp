@@ -98,9 +98,9 @@ TEST(ExhibitDecoding, AFileNoEncodingFitsFailsAndWritesNothing) {
         const std::string old_document = "an earlier exhibit";
         dir.write("code.docx", old_document);
         auto settings = testing::dry_run_settings(dir);
-        settings.output = true;
+        settings.request.output = true;
         settings.map_file = "map.csv";
-        settings.selection.detect_encoding = c.detect_encoding;
+        settings.request.selection->detect_encoding = c.detect_encoding;
         try {
             testing::run_exhibit(settings);
             ADD_FAILURE() << "the run did not fail";

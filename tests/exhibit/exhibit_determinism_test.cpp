@@ -61,7 +61,7 @@ struct Written {
 Written write_exhibit(const testing::TempDir& dir, std::vector<File> files) {
     for (const auto& [path, text] : files) dir.write(path, text);
     auto settings = testing::dry_run_settings(dir);
-    settings.output = true;
+    settings.request.output = true;
     settings.map_file = "map.csv";
     auto outcome = testing::run_exhibit(settings);
     return {.outcome = std::move(outcome),

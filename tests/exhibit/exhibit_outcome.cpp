@@ -17,10 +17,11 @@ std::string with_placeholder(std::string text, const std::string& root) {
 }  // namespace
 
 exhibit::ExhibitSettings dry_run_settings(const TempDir& dir) {
-    return {.project_root = dir.path().string(),
-            .software_name = "测试软件",
-            .software_version = "V1.0",
-            .output = false};
+    return {.request = {.project_root = dir.path().string(),
+                        .software_name = "测试软件",
+                        .software_version = "V1.0",
+                        .output = false,
+                        .selection = exhibit::default_selection()}};
 }
 
 ExhibitOutcome run_exhibit(const exhibit::ExhibitSettings& settings) {
@@ -39,7 +40,7 @@ ExhibitOutcome run_exhibit(const exhibit::ExhibitSettings& settings) {
             outcome.files_in.insert(exhibit.project_relative(file.file_path()));
         }
     }
-    outcome.report = with_placeholder(console.str(), settings.project_root);
+    outcome.report = with_placeholder(console.str(), settings.request.project_root);
     return outcome;
 }
 

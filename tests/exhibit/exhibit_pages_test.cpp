@@ -119,11 +119,11 @@ TEST_P(ExhibitPagesTest, LibreOfficeShowsEachPageAsLaidOut) {
     const testing::TempDir dir;
     write_project(dir, GetParam().files, GetParam().lines_per_file);
     std::ostringstream console;
-    Exhibit exhibit({.project_root = dir.path().string(),
-                     .software_name = "测试软件",
-                     .software_version = "V1.0",
-                     .output_file = "exhibit.docx",
-                     .output = true,
+    Exhibit exhibit({.request = {.project_root = dir.path().string(),
+                                 .software_name = "测试软件",
+                                 .software_version = "V1.0",
+                                 .output_file = "exhibit.docx",
+                                 .output = true},
                      .map_file = "pages.csv",
                      .first_file = {}},
                     console);

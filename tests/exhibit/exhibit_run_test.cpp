@@ -22,10 +22,10 @@ struct DryRun {
 
 DryRun dry_run(const testing::TempDir& dir, std::string first_file = {}) {
     std::ostringstream console;
-    Exhibit exhibit({.project_root = dir.path().string(),
-                     .software_name = "测试软件",
-                     .software_version = "V1.0",
-                     .output = false,
+    Exhibit exhibit({.request = {.project_root = dir.path().string(),
+                                 .software_name = "测试软件",
+                                 .software_version = "V1.0",
+                                 .output = false},
                      .map_file = {},
                      .first_file = std::move(first_file)},
                     console);
@@ -133,10 +133,10 @@ TEST(ExhibitRun, LargeProgramGivesTheFirstAndLastHalves) {
     EXPECT_EQ(run.texts[1499], "int v1500;");
     EXPECT_EQ(run.texts[1500], "int v2501;");
     EXPECT_EQ(run.texts.back(), "int v4000;");
-    EXPECT_THAT(run.report,
-                ::testing::HasSubstr("Printed lines: 4000 on 80 pages of 50 lines (85 columns a line)\n"
-                                   "The exhibit: 60 pages: printed lines 1-1500 (pages 1-30) "
-                                   "and 2501-4000 (pages 31-60)\n"));
+    EXPECT_THAT(run.report, ::testing::HasSubstr(
+                                "Printed lines: 4000 on 80 pages of 50 lines (85 columns a line)\n"
+                                "The exhibit: 60 pages: printed lines 1-1500 (pages 1-30) "
+                                "and 2501-4000 (pages 31-60)\n"));
 }
 
 TEST(ExhibitRun, ConfigurationFileNeverGoesInAndItsLimitIsIgnoredWithANote) {
@@ -156,24 +156,25 @@ TEST(ExhibitRun, ReportsProgressFileByFileAndStopsWhenCancelled) {
     dir.write("b.c", "int c;\n");
     std::vector<std::string> seen;
     std::ostringstream console;
-    Exhibit counted({.project_root = dir.path().string(),
-                     .software_name = "S",
-                     .software_version = "1",
-                     .output = false,
-                     .progress = [&](const ExhibitProgress& at) {
-                         seen.push_back(std::to_string(at.files_read) + "/" +
-                                        std::to_string(at.files) + " " +
-                                        std::to_string(at.lines_read));
-                         return true;
-                     }},
+    Exhibit counted({.request = {.project_root = dir.path().string(),
+                                 .software_name = "S",
+                                 .software_version = "1",
+                                 .output = false},
+                     .progress =
+                         [&](const ExhibitProgress& at) {
+                             seen.push_back(std::to_string(at.files_read) + "/" +
+                                            std::to_string(at.files) + " " +
+                                            std::to_string(at.lines_read));
+                             return true;
+                         }},
                     console);
     counted.run();
     EXPECT_THAT(seen, ::testing::ElementsAre("0/0 0", "0/2 0", "1/2 3", "2/2 4"));
 
     dir.write("code.docx", "before");
-    Exhibit cancelled({.project_root = dir.path().string(),
-                       .software_name = "S",
-                       .software_version = "1",
+    Exhibit cancelled({.request = {.project_root = dir.path().string(),
+                                   .software_name = "S",
+                                   .software_version = "1"},
                        .progress = [](const ExhibitProgress& at) { return at.files_read == 0; }},
                       console);
     EXPECT_THROW(cancelled.run(), RunCancelled);

@@ -88,7 +88,7 @@ testing::ExhibitOutcome run_rule_tree(const selection::SelectionSettings& select
         for (const File& file : c.files) dir.write(file.path, file.text);
     }
     auto settings = dry_run_settings(dir);
-    settings.selection = selection;
+    settings.request.selection = selection;
     return run_exhibit(settings);
 }
 
@@ -187,7 +187,7 @@ TEST(ExhibitSelection, ExcludePatterns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto settings = dry_run_settings(dir);
-        settings.selection.exclude = c.exclude;
+        settings.request.selection->exclude = c.exclude;
         const auto run = run_exhibit(settings);
         EXPECT_EQ(run.files_in, c.in);
         EXPECT_THAT(run.report, HasSubstr(c.report_line));

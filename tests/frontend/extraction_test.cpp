@@ -81,29 +81,29 @@ std::vector<Row> rows() {
          .runs = {"int a;\n", "int b;"}},
         {.name = "blanks around the limit are dropped, ideographic ones too",
          .files = {{"a.c", three_lines}},
-         .settings = {.echo = false},
+         .settings = {.request = {.echo = false}},
          .typed_limit = "\u3000 2\t\u00a0",
          .runs = {"int a;\n", "int b;"}},
         {.name = "full-width digits with an underscore",
          .files = {{"a.c", three_lines}},
-         .settings = {.echo = false},
+         .settings = {.request = {.echo = false}},
          .typed_limit = "\uff11_\uff10",
          .console = {"Warning!! Not enough source code to extract 10.0 lines!"},
          .runs = {"int a;\n", "int b;\n", "int c;"}},
         {.name = "typed limit replaces the one in the settings",
          .files = {{"a.c", three_lines}},
-         .settings = {.lines_to_extract = 1, .echo = false},
+         .settings = {.request = {.echo = false}, .lines_to_extract = 1},
          .typed_limit = "2",
          .runs = {"int a;\n", "int b;"}},
         {.name = "configured limit still replaces the typed one",
          .files = {{".velloran.json", R"({"lines_to_extract": 1})"}, {"a.c", three_lines}},
-         .settings = {.echo = false},
+         .settings = {.request = {.echo = false}},
          .typed_limit = "2",
          .console = {"{'lines_to_extract': 1}"},
          .runs = {"int a;"}},
         {.name = "the rest of the settings reach the run",
          .files = {{"a.c", three_lines}},
-         .settings = {.output = false},
+         .settings = {.request = {.output = false}},
          .typed_limit = "2",
          .console = {"I'm going to extract 2.0 lines from {root}.", "The extraction is done.",
                      "Here's the summary:", "Files that contributed to the output:",
@@ -140,7 +140,7 @@ std::vector<Row> rows() {
          .failure = "configuration file \"{root}/.velloran.json\" is not valid JSON"},
         {.name = "failure of the save returns its text",
          .files = {{"a.c", three_lines}},
-         .settings = {.output_file = "no/such/folder/code.docx", .echo = false},
+         .settings = {.request = {.output_file = "no/such/folder/code.docx", .echo = false}},
          .typed_limit = "3000",
          .status = Status::failed,
          .failure = "cannot save \"{root}/no/such/folder/code.docx\""},
@@ -154,7 +154,7 @@ TEST(FrontEndExtraction, Rows) {
         const std::string root = dir.path().string();
         for (const auto& [path, content] : row.files) dir.write(path, content);
         RunSettings settings = row.settings;
-        settings.project_root = root;
+        settings.request.project_root = root;
         FlushRecordingConsole buffer;
         std::ostream console(&buffer);
 
@@ -172,7 +172,7 @@ TEST(FrontEndExtraction, Rows) {
         } else {
             EXPECT_THAT(outcome.failure, HasSubstr(with_root(row.failure, root)));
         }
-        const fs::path document = fs::path(root) / settings.output_file;
+        const fs::path document = fs::path(root) / settings.request.output_file;
         if (row.runs.empty()) {
             EXPECT_FALSE(fs::exists(document)) << document;
         } else {

@@ -79,10 +79,11 @@ private slots:
         write_program(dir, 5, 4);
         DialogOver over(dir);
         const velloran::gui::ProgressPanel& panel = over.dialog.progress();
-        velloran::testing::HeldRun walking(over.dialog.worker(),
-                                           [](const RunProgress& progress) { return progress.files == 0; });
-        velloran::testing::HeldRun reading(over.dialog.worker(),
-                                           [](const RunProgress& progress) { return progress.files_read == 2; });
+        velloran::testing::HeldRun walking(
+            over.dialog.worker(), [](const RunProgress& progress) { return progress.files == 0; });
+        velloran::testing::HeldRun reading(over.dialog.worker(), [](const RunProgress& progress) {
+            return progress.files_read == 2;
+        });
         QSignalSpy finished(&over.dialog.worker(), &ExhibitWorker::finished);
         over.dialog.click(QStringLiteral("generate"));
 
@@ -158,7 +159,8 @@ private slots:
         write_program(dir, 20, 10);
         DialogOver over(dir);
         RecordingExhibitDialog& dialog = over.dialog;
-        velloran::testing::HeldRun held(dialog.worker(), [](const RunProgress& progress) { return progress.files > 0; });
+        velloran::testing::HeldRun held(
+            dialog.worker(), [](const RunProgress& progress) { return progress.files > 0; });
         QSignalSpy finished(&dialog.worker(), &ExhibitWorker::finished);
         dialog.click(QStringLiteral("generate"));
         held.wait();
@@ -186,10 +188,12 @@ private slots:
         QCOMPARE(over.dialog.worker().ending(), ExhibitWorker::Ending::failed);
 
         std::ostringstream console;
-        const velloran::ExtractionOutcome expected = velloran::run_exhibit(
-            {.project_root = dir.path().string(), .software_name = "示例软件",
-             .software_version = "V1.0", .output = false},
-            console);
+        const velloran::ExtractionOutcome expected =
+            velloran::run_exhibit({.request = {.project_root = dir.path().string(),
+                                               .software_name = "示例软件",
+                                               .software_version = "V1.0",
+                                               .output = false}},
+                                  console);
         QCOMPARE(expected.status, velloran::ExtractionOutcome::Status::failed);
         QCOMPARE(over.dialog.boxes.size(), 1u);
         QVERIFY(over.dialog.boxes[0].error);
@@ -227,7 +231,7 @@ private slots:
         over.dialog.set_checked(QStringLiteral("include_all"), include_all);
         over.write_nothing();
         QVERIFY(over.dialog.generate_and_wait());
-        const auto& selection = over.dialog.worker().exhibit()->settings().selection;
+        const auto& selection = over.dialog.worker().exhibit()->info().selection();
         QCOMPARE(selection.smart_select, smart_select);
         QCOMPARE(selection.include_tests, include_tests);
         QVERIFY(!std::filesystem::exists(dir.at("code.docx")));

@@ -49,7 +49,7 @@ QStringList field_texts(const WindowUnderTest& under_test) {
 QString failure_of(const std::string& directory, const std::string& output) {
     const ConsoleCapture console;
     try {
-        velloran::Project project({.project_root = directory, .output_file = output});
+        velloran::Project project({.request = {.project_root = directory, .output_file = output}});
         project.run();
     } catch (const std::exception& failure) {
         return QString::fromStdString(failure.what());

@@ -35,7 +35,7 @@ struct Outcome {
 Outcome construct(const std::string& project_root) {
     std::ostringstream console;
     try {
-        ProjectInfo info({.project_root = project_root}, console);
+        ProjectInfo info({.request = {.project_root = project_root}}, console);
     } catch (const ConfigurationError& error) {
         EXPECT_EQ(error.path(), project_root + "/.velloran.json");
         return {error.what(), console.str()};
@@ -194,7 +194,7 @@ TEST(ConfigurationErrors, ProjectFolderThatCannotBeSearchedHoldsNoConfiguration)
     std::filesystem::permissions(root, std::filesystem::perms::owner_all);
     const std::string outcome = run_unprivileged([&] {
         std::ostringstream console;
-        const ProjectInfo info({.project_root = root}, console);
+        const ProjectInfo info({.request = {.project_root = root}}, console);
         return console.str() + std::to_string(info.lines_to_extract());
     });
     EXPECT_EQ(outcome, "3000.000000");

@@ -33,9 +33,10 @@ using testing::TempDir;
 
 std::vector<std::string> discovered(const std::string& project_root) {
     std::ostringstream console;
-    const ProjectInfo info({.project_root = project_root}, console);
+    const ProjectInfo info({.request = {.project_root = project_root}}, console);
     std::vector<std::string> paths;
-    for (const auto& file : ProjectProcessor(info.walk_settings()).process()) paths.push_back(file.file_path());
+    for (const auto& file : ProjectProcessor(info.walk_settings()).process())
+        paths.push_back(file.file_path());
     EXPECT_EQ(console.str(), "");
     return paths;
 }
@@ -184,7 +185,7 @@ TEST(DiscoveryOrder, RecordsTheNameAndTheExtensionOfTheSplit) {
     }
     dir.write(".velloran.json", "{}");
     std::ostringstream console;
-    const ProjectInfo info({.project_root = root}, console);
+    const ProjectInfo info({.request = {.project_root = root}}, console);
     std::vector<std::string> records;
     for (const auto& file : ProjectProcessor(info.walk_settings()).process()) {
         records.push_back(file.file_path() + " | " + file.file_name() + " | " +

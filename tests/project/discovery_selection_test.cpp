@@ -34,7 +34,7 @@ std::set<std::string> collected_below(const std::string& root, const ProjectInfo
 std::set<std::string> collected_with(const TempDir& dir, const std::string& config) {
     dir.write(".velloran.json", config);
     std::ostringstream console;
-    const ProjectInfo info({.project_root = dir.path().string()}, console);
+    const ProjectInfo info({.request = {.project_root = dir.path().string()}}, console);
     return collected_below(dir.path().string(), info);
 }
 
@@ -87,9 +87,10 @@ TEST(DiscoverySelection, IgnoreEntriesMatchARelativeRootAsWritten) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     std::ostringstream console;
-    const ProjectInfo info({.project_root = "."}, console);
+    const ProjectInfo info({.request = {.project_root = "."}}, console);
     std::vector<std::string> paths;
-    for (const auto& file : ProjectProcessor(info.walk_settings()).process()) paths.push_back(file.file_path());
+    for (const auto& file : ProjectProcessor(info.walk_settings()).process())
+        paths.push_back(file.file_path());
     std::filesystem::current_path(previous);
     EXPECT_THAT(info.ignore(), ::testing::ElementsAre("./build", "./.velloran.json"));
     EXPECT_THAT(paths, ::testing::ElementsAre("./a.c"));
@@ -140,8 +141,8 @@ TEST(DiscoverySelection, InterestTestTakesTheStemAndTheExtension) {
     const TempDir dir;
     dir.write(".velloran.json", R"({"filters": [".c"]})");
     std::ostringstream console;
-    const ProjectInfo filtered({.project_root = dir.path().string()}, console);
-    const ProjectInfo open({.project_root = "/nonexistent/velloran/p"}, console);
+    const ProjectInfo filtered({.request = {.project_root = dir.path().string()}}, console);
+    const ProjectInfo open({.request = {.project_root = "/nonexistent/velloran/p"}}, console);
     const struct {
         const char* name;
         const char* stem;
@@ -173,9 +174,12 @@ TEST(DiscoverySelection, InterestTestTakesTheStemAndTheExtension) {
         {.name = "no name at all", .stem = "", .extension = "", .open = false, .filtered = false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ProjectProcessor(open.walk_settings()).is_interested_file(c.stem, c.extension), c.open)
+        EXPECT_EQ(ProjectProcessor(open.walk_settings()).is_interested_file(c.stem, c.extension),
+                  c.open)
             << c.name;
-        EXPECT_EQ(ProjectProcessor(filtered.walk_settings()).is_interested_file(c.stem, c.extension), c.filtered)
+        EXPECT_EQ(
+            ProjectProcessor(filtered.walk_settings()).is_interested_file(c.stem, c.extension),
+            c.filtered)
             << c.name;
     }
 }

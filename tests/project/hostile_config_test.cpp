@@ -45,7 +45,7 @@ Outcome construct(const TempDir& dir, const std::string& config) {
     dir.write(".velloran.json", config);
     std::ostringstream console;
     try {
-        const ProjectInfo info({.project_root = dir.path().string()}, console);
+        const ProjectInfo info({.request = {.project_root = dir.path().string()}}, console);
     } catch (const ConfigurationError& error) {
         return {error.what(), console.str().size()};
     }
@@ -108,7 +108,7 @@ TEST(HostileConfiguration, FiftyMegabyteTextsAreTakenWhole) {
     for (const auto& c : cases) {
         dir.write(".velloran.json", c.config);
         std::ostringstream console;
-        const ProjectInfo info({.project_root = root}, console);
+        const ProjectInfo info({.request = {.project_root = root}}, console);
         EXPECT_EQ(info.source_root(), c.source_root) << c.name;
         EXPECT_EQ(info.ignore(), c.ignore) << c.name;
         // The configuration line shows the whole text.
@@ -172,7 +172,7 @@ TEST(HostileConfiguration, HundredThousandIgnoreEntriesKeepTheirMeaning) {
     config += "]}";
     dir.write(".velloran.json", config);
     std::ostringstream console;
-    const ProjectInfo info({.project_root = root}, console);
+    const ProjectInfo info({.request = {.project_root = root}}, console);
     ASSERT_EQ(info.ignore().size(), 100000u);
 
     std::set<std::string> collected;

@@ -27,11 +27,10 @@ std::string root_of(const TempDir& dir) { return dir.path().string(); }
 TEST(ProjectSettings, WithoutAConfigurationTheCallersSettingsStandAndNothingIsPrinted) {
     const TempDir dir;
     std::ostringstream console;
-    const ProjectInfo info({.project_root = root_of(dir),
-                            .header = {.enabled_header = true,
-                                       .software_name = "名称",
-                                       .software_version = "V1.0",
-                                       .enabled_page_number = true}},
+    const ProjectInfo info({.request = {.project_root = root_of(dir),
+                                        .software_name = "名称",
+                                        .software_version = "V1.0"},
+                            .header = {.enabled_header = true, .enabled_page_number = true}},
                            console);
     EXPECT_EQ(console.str(), "");
     EXPECT_EQ(info.project_root(), root_of(dir));
@@ -43,15 +42,12 @@ TEST(ProjectSettings, WithoutAConfigurationTheCallersSettingsStandAndNothingIsPr
     EXPECT_EQ(info.software_name(), "名称");
     EXPECT_EQ(info.software_version(), "V1.0");
     EXPECT_TRUE(info.enabled_page_number());
-    EXPECT_EQ(info.lines_extracted, 0u);
-    EXPECT_EQ(info.lines_skipped_comments, 0u);
-    EXPECT_EQ(info.lines_skipped_blank, 0u);
 }
 
 TEST(ProjectSettings, HeaderSettingsDefaultToOff) {
     std::ostringstream console;
-    const ProjectInfo info({.project_root = "/nonexistent/velloran/p", .lines_to_extract = 10},
-                           console);
+    const ProjectInfo info(
+        {.request = {.project_root = "/nonexistent/velloran/p"}, .lines_to_extract = 10}, console);
     EXPECT_FALSE(info.enabled_header());
     EXPECT_EQ(info.software_name(), "");
     EXPECT_EQ(info.software_version(), "");
@@ -60,15 +56,16 @@ TEST(ProjectSettings, HeaderSettingsDefaultToOff) {
 }
 
 TEST(ProjectSettings, SettingsLeftUnsaidTakeARunsDefaults) {
-    const RunSettings settings{.project_root = "p"};
+    const RunSettings settings{.request = {.project_root = "p"}};
     EXPECT_EQ(settings.lines_to_extract, 3000.0);
-    EXPECT_EQ(settings.output_file, "code.docx");
-    EXPECT_TRUE(settings.output);
+    EXPECT_EQ(settings.request.output_file, "code.docx");
+    EXPECT_TRUE(settings.request.output);
     EXPECT_FALSE(settings.header.enabled_header);
-    EXPECT_EQ(settings.header.software_name, "");
-    EXPECT_EQ(settings.header.software_version, "");
+    EXPECT_EQ(settings.request.software_name, "");
+    EXPECT_EQ(settings.request.software_version, "");
     EXPECT_FALSE(settings.header.enabled_page_number);
-    EXPECT_TRUE(settings.echo);
+    EXPECT_TRUE(settings.request.echo);
+    EXPECT_FALSE(settings.request.selection.has_value());
 }
 
 TEST(ProjectSettings, AppliesTheFourKeysAndPrintsTheirLines) {
@@ -172,7 +169,7 @@ TEST(ProjectSettings, AppliesTheFourKeysAndPrintsTheirLines) {
     for (const auto& c : cases) {
         dir.write(".velloran.json", c.config);
         std::ostringstream console;
-        const ProjectInfo info({.project_root = c.project_root}, console);
+        const ProjectInfo info({.request = {.project_root = c.project_root}}, console);
         EXPECT_EQ(info.project_root(), c.project_root) << c.name;
         EXPECT_EQ(info.source_root(), c.source_root) << c.name;
         EXPECT_EQ(info.ignore(), c.ignore) << c.name;
@@ -196,7 +193,7 @@ TEST(ProjectSettings, ConfiguredLimitIsConvertedToADouble) {
     for (const auto& c : cases) {
         dir.write(".velloran.json", std::string(R"({"lines_to_extract": )") + c.value + "}");
         std::ostringstream console;
-        const ProjectInfo info({.project_root = root_of(dir)}, console);
+        const ProjectInfo info({.request = {.project_root = root_of(dir)}}, console);
         EXPECT_EQ(console_form(info.lines_to_extract()), c.shown) << c.value;
     }
 }
@@ -206,8 +203,8 @@ TEST(ProjectSettings, EachSettingsObjectHasItsOwnIgnoreList) {
     first_dir.write(".velloran.json", R"({"ignore": ["build", "gen"]})");
     second_dir.write(".velloran.json", R"({"filters": [".c"]})");
     std::ostringstream console;
-    const ProjectInfo first({.project_root = root_of(first_dir)}, console);
-    const ProjectInfo second({.project_root = root_of(second_dir)}, console);
+    const ProjectInfo first({.request = {.project_root = root_of(first_dir)}}, console);
+    const ProjectInfo second({.request = {.project_root = root_of(second_dir)}}, console);
     EXPECT_THAT(first.ignore(),
                 ElementsAre(root_of(first_dir) + "/build", root_of(first_dir) + "/gen"));
     EXPECT_THAT(second.ignore(), IsEmpty());
@@ -219,10 +216,10 @@ TEST(ProjectSettings, OnlyTheProjectRootsConfigurationIsRead) {
     dir.write("p/sub/x.c", "");
     dir.write(".velloran.json", R"({"lines_to_extract": 2})");
     std::ostringstream console;
-    const ProjectInfo sub({.project_root = dir.at("p/sub")}, console);
+    const ProjectInfo sub({.request = {.project_root = dir.at("p/sub")}}, console);
     EXPECT_EQ(sub.lines_to_extract(), 3000.0);
     dir.write("p/.velloran.json", R"({"source_root": "../src"})");
-    const ProjectInfo configured({.project_root = dir.at("p")}, console);
+    const ProjectInfo configured({.request = {.project_root = dir.at("p")}}, console);
     EXPECT_EQ(configured.source_root(), dir.at("p") + "/../src");
     EXPECT_EQ(configured.lines_to_extract(), 3000.0);
 }
@@ -232,14 +229,14 @@ TEST(ProjectSettings, SymbolicLinksAtTheConfigurationPath) {
     dir.write("elsewhere.json", R"({"lines_to_extract": 7})");
     std::filesystem::create_symlink(dir.at("elsewhere.json"), dir.at(".velloran.json"));
     std::ostringstream console;
-    EXPECT_EQ(ProjectInfo({.project_root = root_of(dir)}, console).lines_to_extract(),
+    EXPECT_EQ(ProjectInfo({.request = {.project_root = root_of(dir)}}, console).lines_to_extract(),
               7.0);
     EXPECT_EQ(console.str(), "{'lines_to_extract': 7}\n");
 
     // A dangling link counts as no file at all.
     std::filesystem::remove(dir.at("elsewhere.json"));
     std::ostringstream silent;
-    EXPECT_EQ(ProjectInfo({.project_root = root_of(dir)}, silent).lines_to_extract(),
+    EXPECT_EQ(ProjectInfo({.request = {.project_root = root_of(dir)}}, silent).lines_to_extract(),
               3000.0);
     EXPECT_EQ(silent.str(), "");
 }
@@ -259,14 +256,14 @@ TEST(ProjectSettings, OutputFileBelongsToTheProjectRoot) {
     };
     for (const auto& c : cases) {
         std::ostringstream console;
-        const ProjectInfo info({.project_root = c.project_root}, console);
+        const ProjectInfo info({.request = {.project_root = c.project_root}}, console);
         EXPECT_EQ(info.get_output_file_path(c.name), c.path) << c.project_root << " + " << c.name;
     }
     // A configured source folder does not move the output.
     const TempDir dir;
     dir.write(".velloran.json", R"({"source_root": "/data/src"})");
     std::ostringstream console;
-    const ProjectInfo info({.project_root = root_of(dir)}, console);
+    const ProjectInfo info({.request = {.project_root = root_of(dir)}}, console);
     EXPECT_EQ(info.get_output_file_path("code.docx"), root_of(dir) + "/code.docx");
 }
 
@@ -284,10 +281,10 @@ TEST(ProjectSettings, LimitIsMetByTheWholeCountAtOrAboveIt) {
     };
     for (const auto& c : cases) {
         std::ostringstream console;
-        ProjectInfo info({.project_root = "/nonexistent/velloran/p", .lines_to_extract = c.limit},
-                         console);
-        info.lines_extracted = c.extracted;
-        EXPECT_EQ(info.has_extracted_enough_lines(), c.enough)
+        const ProjectInfo info(
+            {.request = {.project_root = "/nonexistent/velloran/p"}, .lines_to_extract = c.limit},
+            console);
+        EXPECT_EQ(info.has_extracted_enough_lines(c.extracted), c.enough)
             << console_form(c.limit) << " at " << c.extracted;
     }
 }

@@ -26,8 +26,8 @@ protected:
     DecodingRun() { path_ = dir_.write("User.java", gbk_source); }
 
     RunSettings settings(bool detect_encoding) const {
-        RunSettings run{.project_root = dir_.path().string(), .echo = false};
-        run.selection.detect_encoding = detect_encoding;
+        RunSettings run{.request = {.project_root = dir_.path().string(), .echo = false}};
+        run.request.selection = selection::SelectionSettings{.detect_encoding = detect_encoding};
         return run;
     }
 
@@ -57,7 +57,7 @@ TEST_F(DecodingRun, WithDecodingTheChineseTextReachesTheDocument) {
                 ElementsAre("class User {\n", "    String greeting = \"你好，世界\";\n", "}"));
     ASSERT_EQ(project.files().size(), 1);
     EXPECT_EQ(project.files()[0].source_encoding(), "GB18030");
-    EXPECT_EQ(project.info().lines_skipped_comments, 1);
+    EXPECT_EQ(project.totals().lines_skipped_comments, 1);
 }
 
 }  // namespace

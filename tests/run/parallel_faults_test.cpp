@@ -60,19 +60,20 @@ TEST(ParallelReadingFaults, PastTheLimitAreNeverReported) {
             fs::create_directories(fs::path(tree.at(fault.dangling_link)).parent_path());
             fs::create_symlink("nowhere.java", tree.at(fault.dangling_link));
         }
-        RunSettings whole{.project_root = tree.path().string(),
+        RunSettings whole{.request = {.project_root = tree.path().string(), .output = false},
                           .lines_to_extract = 1e12,
-                          .output = false,
                           .reading_threads = 1};
-        whole.selection.detect_encoding = fault.detect_encoding;
+        whole.request.selection =
+            selection::SelectionSettings{.detect_encoding = fault.detect_encoding};
         EXPECT_TRUE(testing::record_run(whole).failed) << fault.name << " fails no run";
         for (const unsigned threads : {1u, 2u, 4u, 0u}) {
             SCOPED_TRACE(::testing::Message() << fault.name << ", " << threads << " threads");
-            RunSettings settings{.project_root = tree.path().string(),
+            RunSettings settings{.request = {.project_root = tree.path().string(),
+                                             .output_file = out.at("code.docx")},
                                  .lines_to_extract = fault.limit,
-                                 .output_file = out.at("code.docx"),
                                  .reading_threads = threads};
-            settings.selection.detect_encoding = fault.detect_encoding;
+            settings.request.selection =
+                selection::SelectionSettings{.detect_encoding = fault.detect_encoding};
             const testing::RunRecord record = testing::record_run(settings);
             ASSERT_FALSE(record.failed) << record.text;
             EXPECT_THAT(testing::code_runs(out.at("code.docx")), ElementsAreArray(fault.document));

@@ -124,13 +124,13 @@ protected:
     }
 
     RunSettings settings(double limit, unsigned threads, bool output) const {
-        RunSettings run{.project_root = tree_.path().string(),
+        RunSettings run{.request = {.project_root = tree_.path().string(),
+                                    .output_file = out_.at("code.docx"),
+                                    .output = output},
                         .lines_to_extract = limit,
-                        .output_file = out_.at("code.docx"),
-                        .output = output,
                         .reading_threads = threads};
-        run.selection.smart_select = GetParam().smart_select;
-        run.selection.detect_encoding = GetParam().detect_encoding;
+        run.request.selection = selection::SelectionSettings{
+            .smart_select = GetParam().smart_select, .detect_encoding = GetParam().detect_encoding};
         return run;
     }
 
@@ -153,8 +153,9 @@ protected:
         }
         if (!shape.report_has.empty()) {
             const RunRecord longest =
-                full.failed ? record(settings(static_cast<double>(full.total_extracted()), 1, false))
-                            : full;
+                full.failed
+                    ? record(settings(static_cast<double>(full.total_extracted()), 1, false))
+                    : full;
             for (const std::string& part : shape.report_has) {
                 EXPECT_NE(longest.text.find(part), std::string::npos) << part << " missing";
             }

@@ -43,7 +43,7 @@ protected:
 TEST_F(ProjectRun, ExportsTheKeptLinesInDiscoveryOrderAndReports) {
     write("A.java", "class A {\n  // note\n\n  int x;\n}");
     write("sub/b.py", "# c\nx = 1\n");
-    Project project({.project_root = root()}, console_);
+    Project project({.request = {.project_root = root()}}, console_);
     project.run();
 
     const std::string a = root() + "/A.java", b = root() + "/sub/b.py";
@@ -58,23 +58,23 @@ TEST_F(ProjectRun, ExportsTheKeptLinesInDiscoveryOrderAndReports) {
     // One run per kept line; the last file's end closes the paragraph without a line break.
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"),
                 ElementsAre("class A {\n", "  int x;\n", "}", "x = 1"));
-    EXPECT_EQ(project.info().lines_extracted, 4);
+    EXPECT_EQ(project.totals().lines_extracted, 4);
 }
 
 TEST_F(ProjectRun, LimitMetAtTheLastKeptLineOfAFileOpensNoFurtherFile) {
     write("A.java", "a\nb\n\n// not counted\n");
     write("sub/bad.c", "\xFF\n");  // would fail the run if it were read
-    Project project({.project_root = root(), .lines_to_extract = 2}, console_);
+    Project project({.request = {.project_root = root()}, .lines_to_extract = 2}, console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), ElementsAre("a\n", "b"));
-    EXPECT_EQ(project.info().lines_skipped_blank + project.info().lines_skipped_comments, 0);
+    EXPECT_EQ(project.totals().lines_skipped_blank + project.totals().lines_skipped_comments, 0);
     EXPECT_THAT(console_.str(), Not(HasSubstr("Warning!!")));
 }
 
 TEST_F(ProjectRun, UndecodableFileBeforeTheLimitFailsAndWritesNothing) {
     write("a.c", "ok\n\xC0\xAF\n");
     write("code.docx", "previous document");
-    Project project({.project_root = root()}, console_);
+    Project project({.request = {.project_root = root()}}, console_);
     try {
         project.run();
         FAIL() << "the run did not fail";
@@ -92,8 +92,9 @@ TEST_F(ProjectRun, LimitsOfZeroOrLessExportOneLineAndEndAfterTheFirstFile) {
         dir.write("a.c", "1\n2\n");
         dir.write("sub/b.c", "3\n");
         std::ostringstream console;
-        Project project({.project_root = dir.path(), .lines_to_extract = limit, .echo = false},
-                        console);
+        Project project(
+            {.request = {.project_root = dir.path(), .echo = false}, .lines_to_extract = limit},
+            console);
         project.run();
         EXPECT_THAT(testing::code_runs(dir.at("code.docx")), ElementsAre("1")) << limit;
         EXPECT_EQ(console.str(), "") << limit;
@@ -103,11 +104,11 @@ TEST_F(ProjectRun, LimitsOfZeroOrLessExportOneLineAndEndAfterTheFirstFile) {
 TEST_F(ProjectRun, LimitOfZeroWithAFirstFileWithoutKeptLinesExportsNothing) {
     write("A.java", "// only\n\n");
     write("sub/b.c", "3\n");
-    Project project({.project_root = root(), .lines_to_extract = 0}, console_);
+    Project project({.request = {.project_root = root()}, .lines_to_extract = 0}, console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), IsEmpty());
-    EXPECT_EQ(project.info().lines_skipped_comments, 1);
-    EXPECT_EQ(project.info().lines_skipped_blank, 1);
+    EXPECT_EQ(project.totals().lines_skipped_comments, 1);
+    EXPECT_EQ(project.totals().lines_skipped_blank, 1);
     EXPECT_THAT(console_.str(), Not(HasSubstr("Warning!!")));
 }
 
@@ -128,8 +129,9 @@ TEST_F(ProjectRun, FractionalAndInfiniteLimits) {
     };
     for (const auto& c : cases) {
         std::ostringstream console;
-        Project project({.project_root = root(), .lines_to_extract = c.limit, .echo = false},
-                        console);
+        Project project(
+            {.request = {.project_root = root(), .echo = false}, .lines_to_extract = c.limit},
+            console);
         project.run();
         EXPECT_EQ(testing::code_runs(root() + "/code.docx").size(), c.runs) << c.limit;
         EXPECT_EQ(console.str(), *c.warning ? std::string(c.warning) + "\n" : "") << c.limit;
@@ -141,7 +143,7 @@ TEST_F(ProjectRun, ConfiguredLimitReplacesTheCallersAndIsPrintedFirst) {
     std::string body;
     for (int i = 0; i < 20; ++i) body += std::to_string(i) + ";\n";
     write("a.c", body);
-    Project project({.project_root = root()}, console_);
+    Project project({.request = {.project_root = root()}}, console_);
     project.run();
     const auto lines = report();
     ASSERT_GE(lines.size(), 2u);
@@ -151,30 +153,29 @@ TEST_F(ProjectRun, ConfiguredLimitReplacesTheCallersAndIsPrintedFirst) {
 }
 
 TEST_F(ProjectRun, EmptyProjectSavesTheTemplateAndWarns) {
-    Project project({.project_root = root(),
-                     .header = {.enabled_header = true,
-                                .software_name = "名称",
-                                .software_version = "V1.0",
-                                .enabled_page_number = true}},
-                    console_);
+    Project project(
+        {.request = {.project_root = root(), .software_name = "名称", .software_version = "V1.0"},
+         .header = {.enabled_header = true, .enabled_page_number = true}},
+        console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), IsEmpty());
     EXPECT_EQ(testing::header_text(root() + "/code.docx"), "名称 V1.0\t{PAGE}");
-    EXPECT_THAT(report(), ElementsAre(::testing::_, "The extraction is done.",
-                                      "Here's the summary:", "Files that contributed to the output:",
-                                      ::testing::StartsWith("Code was extracted in: "),
-                                      "Total extracted: 0 lines", "Total skipped comments: 0 lines",
-                                      "Total skipped blank lines: 0 lines",
-                                      "Warning!! Not enough source code to extract 3000.0 lines!"));
+    EXPECT_THAT(
+        report(),
+        ElementsAre(::testing::_, "The extraction is done.",
+                    "Here's the summary:", "Files that contributed to the output:",
+                    ::testing::StartsWith("Code was extracted in: "), "Total extracted: 0 lines",
+                    "Total skipped comments: 0 lines", "Total skipped blank lines: 0 lines",
+                    "Warning!! Not enough source code to extract 3000.0 lines!"));
 }
 
 TEST_F(ProjectRun, PageNumberWithoutTheHeaderLeavesTheTemplateHeaderAlone) {
     write("a.c", "x\n");
-    Project project({.project_root = root(),
-                     .header = {.software_name = "name",
-                                .software_version = "1.0",
-                                .enabled_page_number = true},
-                     .echo = false},
+    Project project({.request = {.project_root = root(),
+                                 .software_name = "name",
+                                 .software_version = "1.0",
+                                 .echo = false},
+                     .header = {.enabled_page_number = true}},
                     console_);
     project.run();
     EXPECT_EQ(testing::header_text(root() + "/code.docx"), "");
@@ -183,7 +184,7 @@ TEST_F(ProjectRun, PageNumberWithoutTheHeaderLeavesTheTemplateHeaderAlone) {
 TEST_F(ProjectRun, FilesWithoutAProcessorAddNothing) {
     write("Dockerfile.dev", "FROM x\n");
     write("sub/Dockerfile", "FROM y\n");
-    Project project({.project_root = root()}, console_);
+    Project project({.request = {.project_root = root()}}, console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), ElementsAre("FROM y"));
     EXPECT_THAT(console_.str(), Not(HasSubstr("Dockerfile.dev")));
@@ -218,7 +219,8 @@ TEST_F(ProjectRun, MissingOrFileSourceFolderFailsBeforeAnythingIsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ostringstream console;
-        Project project({.project_root = c.project, .output_file = root() + "/out.docx"}, console);
+        Project project(
+            {.request = {.project_root = c.project, .output_file = root() + "/out.docx"}}, console);
         try {
             project.run();
             ADD_FAILURE() << "the run did not fail";
@@ -232,7 +234,7 @@ TEST_F(ProjectRun, MissingOrFileSourceFolderFailsBeforeAnythingIsWritten) {
 
 TEST_F(ProjectRun, MissingOutputFolderFailsAndWritesNothing) {
     write("a.c", "x\n");
-    Project project({.project_root = root(), .output_file = "out/x.docx"}, console_);
+    Project project({.request = {.project_root = root(), .output_file = "out/x.docx"}}, console_);
     try {
         project.run();
         FAIL() << "the run did not fail";
@@ -245,23 +247,23 @@ TEST_F(ProjectRun, MissingOutputFolderFailsAndWritesNothing) {
 
 TEST_F(ProjectRun, OutputOffCountsAndReportsButWritesNothing) {
     write("a.c", "1\n2\n");
-    Project project({.project_root = root(),
-                     .output = false,
-                     .header = {.enabled_header = true,
-                                .software_name = "n",
-                                .software_version = "v",
-                                .enabled_page_number = true}},
+    Project project({.request = {.project_root = root(),
+                                 .software_name = "n",
+                                 .software_version = "v",
+                                 .output = false},
+                     .header = {.enabled_header = true, .enabled_page_number = true}},
                     console_);
     EXPECT_FALSE(project.output_path());
     project.run();
     EXPECT_FALSE(fs::exists(root() + "/code.docx"));
-    EXPECT_EQ(project.info().lines_extracted, 2);
-    EXPECT_THAT(console_.str(), HasSubstr("\nCode was extracted in: (no document written: output is off)\n"));
+    EXPECT_EQ(project.totals().lines_extracted, 2);
+    EXPECT_THAT(console_.str(),
+                HasSubstr("\nCode was extracted in: (no document written: output is off)\n"));
 }
 
 TEST_F(ProjectRun, EchoOffPrintsOnlyTheConfigurationAndTheWarning) {
     write(".velloran.json", R"({"ignore": []})");
-    Project project({.project_root = root(), .echo = false}, console_);
+    Project project({.request = {.project_root = root(), .echo = false}}, console_);
     project.run();
     EXPECT_THAT(report(), ElementsAre("{'ignore': []}", "Paths to be ignored:  []",
                                       "Warning!! Not enough source code to extract 3000.0 lines!"));
@@ -270,7 +272,7 @@ TEST_F(ProjectRun, EchoOffPrintsOnlyTheConfigurationAndTheWarning) {
 TEST_F(ProjectRun, ExistingDocumentIsReplacedWhole) {
     write("a.c", "new\n");
     write("code.docx", std::string(100000, 'x'));
-    Project project({.project_root = root(), .echo = false}, console_);
+    Project project({.request = {.project_root = root(), .echo = false}}, console_);
     project.run();
     EXPECT_THAT(testing::code_runs(root() + "/code.docx"), ElementsAre("new"));
 }

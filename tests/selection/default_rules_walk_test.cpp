@@ -154,8 +154,8 @@ TEST(DefaultRulesWalk, ExcludedFilesAreNotReportedAsUnclaimedSource) {
     dir.write("main.go", "x\n");
     std::ostringstream console;
     const auto warnings_with = [&](const SelectionSettings& selection) {
-        RunSettings settings{.project_root = dir.path().string()};
-        settings.selection = selection;
+        RunSettings settings{.request = {.project_root = dir.path().string()}};
+        settings.request.selection = selection;
         const ProjectInfo info(settings, console);
         ProjectProcessor walk(info.walk_settings());
         walk.process();

@@ -30,8 +30,8 @@ std::vector<std::string> SelectionWalk::left_out_by(const selection::ExclusionRu
 SelectionWalk walk_with(const std::string& project_root,
                         const selection::SelectionSettings& selection) {
     std::ostringstream console;
-    RunSettings settings{.project_root = project_root};
-    settings.selection = selection;
+    RunSettings settings{.request = {.project_root = project_root}};
+    settings.request.selection = selection;
     const ProjectInfo info(settings, console);
     ProjectProcessor walk(info.walk_settings());
     SelectionWalk result{.root = project_root, .collected = {}, .tally = {}};

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "platform/path_join.hpp"
-#include "platform/atomic_file.hpp"
 #include "exhibit/exhibit_document.hpp"
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
@@ -21,6 +20,8 @@
 #include "reading/source_file_reader.hpp"
 #include "config/config_file.hpp"
 #include "discovery/project_processor.hpp"
+#include "run_outputs.hpp"
+#include "run_steps.hpp"
 #include "reading/reading_threads.hpp"
 #include "selection/sensitive_data.hpp"
 
@@ -45,42 +46,27 @@ std::string normal_form(const std::string& path) {
     return std::filesystem::path(path).lexically_normal().string();
 }
 
-// The normal run's settings that the exhibit shares: no limit, as it reads the whole program,
-// and the header with name, version and page number.
-RunSettings run_settings_of(const ExhibitSettings& settings) {
-    RunSettings run;
-    run.project_root = settings.project_root;
-    run.lines_to_extract = std::numeric_limits<double>::infinity();
-    run.output_file = settings.output_file;
-    run.output = settings.output;
-    run.header = {.enabled_header = true,
-                  .software_name = settings.software_name,
-                  .software_version = settings.software_version,
-                  .enabled_page_number = true};
-    run.echo = settings.echo;
-    run.selection = settings.selection;
-    return run;
+ExhibitSettings with_default_selection(ExhibitSettings settings) {
+    if (!settings.request.selection) settings.request.selection = default_selection();
+    return settings;
 }
 
 }  // namespace
 
+// Every page has the software's name and version at the left and its number at the right.
 Exhibit::Exhibit(ExhibitSettings settings, std::ostream& console)
-    : settings_(std::move(settings)),
+    : settings_(with_default_selection(std::move(settings))),
       console_(console),
-      info_(run_settings_of(settings_), console),
+      info_(settings_.request, {.enabled_header = true, .enabled_page_number = true},
+            ProjectInfo::no_limit, console),
       warnings_(info_.warnings()) {}
 
 void Exhibit::run() {
-    info_.require_folders();
-    if (settings_.echo) {
-        console_ << "I'm going to make the registration exhibit of " << info_.project_root()
-                 << ".\n";
-    }
+    start_run(info_, settings_.request.echo,
+              "I'm going to make the registration exhibit of " + info_.project_root() + ".",
+              console_);
     report_progress({.current_file = info_.source_root()});
-    ProjectProcessor discovery(info_.walk_settings(), ProjectProcessor::Interest::language_table);
-    files_ = discovery.process();
-    std::ranges::copy(discovery.warnings(), std::back_inserter(warnings_));
-    tally_ = discovery.selection_tally();
+    files_ = walk_project(info_, ProjectProcessor::Interest::language_table, warnings_, tally_);
     order_files();
     read_program();
     if (printed_source_lines_ == 0) {
@@ -88,8 +74,8 @@ void Exhibit::run() {
     }
     lines_ = cut_.take();
     find_sensitive_data();
-    if (settings_.output) write_outputs();
-    if (settings_.echo) print_exhibit_report(*this, console_);
+    if (settings_.request.output) write_outputs();
+    if (settings_.request.echo) print_exhibit_report(*this, console_);
     console_.flush();
 }
 
@@ -136,7 +122,7 @@ void Exhibit::read_program() {
             slot.reader.release_if_larger_than(kept_buffer_size);
             try {
                 const std::string_view bytes = slot.reader.read(files_[i].file_path());
-                analyse_file(files_[i], bytes, settings_.selection, slot.analysis);
+                analyse_file(files_[i], bytes, *settings_.request.selection, slot.analysis);
                 const auto& converted = slot.analysis.decoded.converted;
                 return bytes.size() + (converted ? converted->size() : 0);
             } catch (...) {
@@ -152,7 +138,7 @@ void Exhibit::read_program() {
         progress.lines_read = size_.lines().physical;
     }
     report_progress(progress);
-    info_.lines_extracted = printed_source_lines_;
+    totals_.lines_extracted = printed_source_lines_;
 }
 
 void Exhibit::take_file(std::uint32_t index, const FileAnalysis& analysis) {
@@ -176,8 +162,8 @@ void Exhibit::take_lines(std::uint32_t index, const FileAnalysis& analysis) {
     }
     file.skipped_lines(analysis.blank_lines, analysis.comment_lines);
     printed_source_lines_ += file.extracted_lines();
-    info_.lines_skipped_comments += file.comment_lines();
-    info_.lines_skipped_blank += file.blank_lines();
+    totals_.lines_skipped_comments += file.comment_lines();
+    totals_.lines_skipped_blank += file.blank_lines();
     size_.add(language_name(file, language_of(file)), analysis.counts);
 }
 
@@ -210,41 +196,25 @@ std::string Exhibit::output_path(const std::string& name) const {
     return info_.get_output_file_path(name);
 }
 
-// Every file but the .docx is put in place only once the .docx is saved: a failure on the
-// way leaves all of them as they were.
 void Exhibit::write_outputs() {
-    const bool document_is_pdf = layout::is_pdf_name(settings_.output_file);
-    if ((document_is_pdf || !settings_.pdf_file.empty()) && !settings_.write_pdf) {
-        throw std::runtime_error("this program cannot write PDF files");
-    }
-    std::vector<std::unique_ptr<AtomicFile>> written;
+    const RunRequest& request = settings_.request;
+    const OutputPaths paths(info_, request);
+    require_pdf_writer(paths, request);
+    std::vector<OtherFile> map;
     if (!settings_.map_file.empty()) {
-        written.push_back(std::make_unique<AtomicFile>(output_path(settings_.map_file)));
-        written.back()->write(page_map_csv(lines_.lines, layout::lines_per_page,
-                                           [this](std::uint32_t i) {
-                                               return project_relative(files_[i].file_path());
-                                           }));
+        map.push_back({output_path(settings_.map_file),
+                       page_map_csv(lines_.lines, layout::lines_per_page, [this](std::uint32_t i) {
+                           return project_relative(files_[i].file_path());
+                       })});
     }
-    if (!settings_.pdf_file.empty()) written.push_back(write_pdf(settings_.pdf_file));
-    if (document_is_pdf) {
-        written.push_back(write_pdf(settings_.output_file));
-    } else {
-        write_exhibit_document(lines_, settings_.software_name, settings_.software_version,
-                               output_path(settings_.output_file));
-    }
-    for (const auto& file : written) file->commit();
-}
-
-// A character no font has is drawn as a boxed question mark; the user hears which.
-std::unique_ptr<AtomicFile> Exhibit::write_pdf(const std::string& name) {
-    const std::string path = output_path(name);
-    auto file = std::make_unique<AtomicFile>(path);
-    const std::vector<char32_t> missing = settings_.write_pdf(
-        lines_, {.software_name = settings_.software_name,
-                 .software_version = settings_.software_version},
-        *file, path);
-    layout::add_missing_character_warnings(missing, path, warnings_);
-    return file;
+    write_run_outputs(paths, request, map, lines_,
+                      {.software_name = request.software_name,
+                       .software_version = request.software_version},
+                      [this](const std::string& path) {
+                          write_exhibit_document(lines_, settings_.request.software_name,
+                                                 settings_.request.software_version, path);
+                      },
+                      warnings_);
 }
 
 std::string Exhibit::project_relative(const std::string& path) const {

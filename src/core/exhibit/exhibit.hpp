@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.hpp"
 #include "exhibit/duplicate_files.hpp"
 #include "exhibit/file_analysis.hpp"
 #include "exhibit/exhibit_settings.hpp"
@@ -18,6 +17,7 @@
 #include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
 #include "project_info.hpp"
+#include "run_totals.hpp"
 #include "selection/selection_tally.hpp"
 #include "selection/sensitive_data.hpp"
 #include "text/source_decoding.hpp"
@@ -40,6 +40,7 @@ public:
     void run();
 
     const ProjectInfo& info() const noexcept { return info_; }
+    const RunTotals& totals() const noexcept { return totals_; }
     // What the run found that the user should hear of, as Project::warnings.
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     const FileList& files() const noexcept { return files_; }
@@ -87,11 +88,11 @@ private:
     void find_sensitive_data();
     void write_outputs();
     void report_progress(const ExhibitProgress& progress) const;
-    std::unique_ptr<AtomicFile> write_pdf(const std::string& name);
 
     ExhibitSettings settings_;
     std::ostream& console_;
     ProjectInfo info_;
+    RunTotals totals_;
     FileList files_;
     FirstFile first_;
     SourceLineCut cut_{layout::LineLayout(layout::page_width)};

@@ -22,10 +22,10 @@ std::string range(std::uint64_t first, std::uint64_t last) {
 }
 
 void print_summary(const Exhibit& exhibit, std::ostream& console) {
-    const ExhibitSettings& settings = exhibit.settings();
+    const RunRequest& request = exhibit.settings().request;
     const std::optional<std::string> document =
-        settings.output ? std::optional(exhibit.output_path(settings.output_file)) : std::nullopt;
-    print_run_summary(console, exhibit.files(), document, exhibit.info());
+        request.output ? std::optional(exhibit.output_path(request.output_file)) : std::nullopt;
+    print_run_summary(console, exhibit.files(), document, exhibit.totals());
 }
 
 std::string counts_text(const LineCounts& lines) {
@@ -37,7 +37,7 @@ std::string counts_text(const LineCounts& lines) {
 // non-blank line.
 void print_program_size(const Exhibit& exhibit, std::ostream& console) {
     const ProgramSize& size = exhibit.program_size();
-    const bool comments_kept = exhibit.settings().selection.keep_comments;
+    const bool comments_kept = exhibit.info().selection().keep_comments;
     const std::uint64_t held = comments_kept ? size.lines().non_blank : size.lines().code;
     console << "Program size: " << held << " lines ("
             << (comments_kept ? "non-blank" : "code")
@@ -89,10 +89,10 @@ void print_exhibit_report(const Exhibit& exhibit, std::ostream& console) {
     print_files(exhibit, console);
     print_selection_report(exhibit, console);
     const ExhibitSettings& settings = exhibit.settings();
-    if (settings.output && !settings.pdf_file.empty()) {
-        console << "PDF written to: " << exhibit.output_path(settings.pdf_file) << '\n';
+    if (settings.request.output && !settings.request.pdf_file.empty()) {
+        console << "PDF written to: " << exhibit.output_path(settings.request.pdf_file) << '\n';
     }
-    if (settings.output && !settings.map_file.empty()) {
+    if (settings.request.output && !settings.map_file.empty()) {
         console << "Page map written to: " << exhibit.output_path(settings.map_file) << '\n';
     }
     if (!std::isinf(exhibit.info().lines_to_extract())) {

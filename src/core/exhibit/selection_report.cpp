@@ -14,7 +14,7 @@ using selection::count_of;
 using selection::listing;
 
 void print_left_out(const Exhibit& exhibit, std::ostream& console) {
-    const bool all = exhibit.settings().selection.list_excluded;
+    const bool all = exhibit.info().selection().list_excluded;
     selection::print_tally(
         exhibit.selection_tally(), all,
         [&](const std::string& path) { return exhibit.project_relative(path); }, console);
