@@ -11,11 +11,15 @@ namespace velloran {
 
 ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limit,
                                  std::ostream& console) {
-    const std::optional<double> limit = parse_whole_number(typed_limit.trimmed());
+    const std::optional<double> limit = typed_line_limit(typed_limit);
     if (!limit) return {.status = ExtractionOutcome::Status::limit_not_whole_number};
     settings.lines_to_extract = *limit;
     if (!settings.request.write_pdf) settings.request.write_pdf = library_pdf_writer();
     return run_guarded<Project>(settings, console);
+}
+
+std::optional<double> typed_line_limit(const QString& typed_limit) {
+    return parse_whole_number(typed_limit.trimmed());
 }
 
 }  // namespace velloran

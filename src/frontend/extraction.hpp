@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <iostream>
+#include <optional>
 
 #include "extraction_outcome.hpp"
 #include "run_settings.hpp"
@@ -19,5 +20,9 @@ namespace velloran {
 // of whatever the front end shows.
 ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limit,
                                  std::ostream& console = std::cout);
+
+// The line limit of `typed_limit` as run_extraction reads it; nothing when run_extraction
+// would refuse it. For a front end that checks it before it starts the run.
+std::optional<double> typed_line_limit(const QString& typed_limit);
 
 }  // namespace velloran

@@ -18,6 +18,7 @@
 #include "extraction.hpp"
 #include "menu.hpp"
 #include "run_settings.hpp"
+#include "run_worker.hpp"
 #include "version.hpp"
 #include "widgets.hpp"
 #include "window_geometry.hpp"
@@ -38,15 +39,29 @@ void show_box(QWidget& parent, QMessageBox::Icon icon, const QString& title, con
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
+// The run of the start button, made of values only: the window's widgets stay on the event
+// loop's thread.
+RunWorker::Run extraction_run(const RunSettings& settings, const QString& typed_limit) {
+    return [settings, typed_limit](const exhibit::ProgressCallback&) {
+        const ExtractionOutcome outcome = run_extraction(settings, typed_limit);
+        // Printed as the run ends, after its console report, also when the window has gone.
+        for (const std::string& warning : outcome.warnings) {
+            std::cerr << "velloran: warning: " << warning << '\n';
+        }
+        return outcome;
+    };
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QMainWindow& root) : root_(root) {
+MainWindow::MainWindow(QMainWindow& root) : root_(root), worker_(new RunWorker(this)) {
     const QString version_text =
         QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()));
     root_.setWindowTitle(QStringLiteral("velloran 软著代码提取工具 v") + version_text + u' ');
     _center_window(window_width, window_height);
-    create_menus(root_, [this] { _open_exhibit(); });
+    open_exhibit_ = create_menus(root_, [this] { _open_exhibit(); });
     _create_widgets();
+    connect(worker_, &RunWorker::finished, this, &MainWindow::_run_finished);
 }
 
 // The client area (the central widget, below the menu bar) gets the size; the window around
@@ -101,12 +116,12 @@ void MainWindow::create_output_rows() {
 }
 
 void MainWindow::create_start_button() {
-    QPushButton* start = make_button(*root_.centralWidget(), QStringLiteral("start_extract"),
-                                     QStringLiteral("开始提取代码"));
-    start->setFont(window_font(true));
-    start->resize(start->sizeHint().grownBy(QMargins(30, 8, 30, 8)));
-    start->move(220, 360);
-    connect(start, &QPushButton::clicked, this, [this] { _start_extract(); });
+    start_ = make_button(*root_.centralWidget(), QStringLiteral("start_extract"),
+                         QStringLiteral("开始提取代码"));
+    start_->setFont(window_font(true));
+    start_->resize(start_->sizeHint().grownBy(QMargins(30, 8, 30, 8)));
+    start_->move(220, 360);
+    connect(start_, &QPushButton::clicked, this, [this] { _start_extract(); });
 }
 
 // Window-modal and not waiting: the window keeps drawing while the dialog is up, and no
@@ -132,6 +147,7 @@ void MainWindow::_choose_output() {
 }
 
 void MainWindow::_start_extract() {
+    if (worker_->is_running()) return;
     // Every value is read before any is tested; an entry counts without the blanks around it
     // (the line limit's are dropped when it is read).
     const QString project_dir = project_dir_->text().trimmed();
@@ -152,10 +168,25 @@ void MainWindow::_start_extract() {
         show_error(QStringLiteral("错误"), QStringLiteral("请选择项目目录"));
         return;
     }
-    const ExtractionOutcome outcome = run_extraction(settings, extract_lines);
-    for (const std::string& warning : outcome.warnings) {
-        std::cerr << "velloran: warning: " << warning << '\n';
+    // The run would refuse the limit before reading anything; refused here, it needs no run.
+    if (!typed_line_limit(extract_lines)) {
+        show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
+        return;
     }
+    run_output_ = output_file;
+    set_running(true);
+    worker_->start(extraction_run(settings, extract_lines));
+}
+
+void MainWindow::set_running(bool running) {
+    start_->setEnabled(!running);
+    open_exhibit_->setEnabled(!running);
+}
+
+void MainWindow::_run_finished() {
+    set_running(false);
+    if (!root_.isVisible()) return;
+    const ExtractionOutcome& outcome = worker_->outcome();
     switch (outcome.status) {
     case ExtractionOutcome::Status::limit_not_whole_number:
         show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
@@ -165,7 +196,7 @@ void MainWindow::_start_extract() {
         return;
     case ExtractionOutcome::Status::done:
         show_information(QStringLiteral("成功"),
-                         QStringLiteral("提取完成！\n文件已保存：\n") + output_file);
+                         QStringLiteral("提取完成！\n文件已保存：\n") + run_output_);
         return;
     }
 }

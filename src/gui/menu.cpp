@@ -72,7 +72,7 @@ void show_about(QWidget* parent) {
     box.exec();
 }
 
-void create_menus(QMainWindow& root, const std::function<void()>& open_exhibit) {
+QAction* create_menus(QMainWindow& root, const std::function<void()>& open_exhibit) {
     auto* bar = new QMenuBar(&root);
 
     QMenu* file = add_menu(*bar, QStringLiteral("文件"));
@@ -89,6 +89,7 @@ void create_menus(QMainWindow& root, const std::function<void()>& open_exhibit) 
 
     root.setMenuBar(bar);
     register_about_command(root, *help);
+    return exhibit;
 }
 
 }  // namespace velloran::gui

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAction;
 class QMainWindow;
 class QWidget;
 
@@ -21,7 +22,7 @@ void show_about(QWidget* parent = nullptr);
 // separator and "退出", which ends the event loop at once; and "帮助" with "关于本软件",
 // which shows the About box. Also registers the About box as the application's About
 // command, which platforms with an application menu of their own (macOS) offer there.
-// `root` owns the bar, its menus and their entries.
-void create_menus(QMainWindow& root, const std::function<void()>& open_exhibit);
+// `root` owns the bar, its menus and their entries. Returns the "生成登记材料…" entry.
+QAction* create_menus(QMainWindow& root, const std::function<void()>& open_exhibit);
 
 }  // namespace velloran::gui

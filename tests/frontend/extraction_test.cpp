@@ -162,6 +162,9 @@ TEST(FrontEndExtraction, Rows) {
             run_extraction(settings, QString::fromUtf8(row.typed_limit), console);
 
         EXPECT_EQ(outcome.status, row.status);
+        // A front end that checks the limit before the run refuses exactly what it refuses.
+        EXPECT_EQ(typed_line_limit(QString::fromUtf8(row.typed_limit)).has_value(),
+                  row.status != Status::limit_not_whole_number);
         std::vector<std::string> expected_console;
         for (const auto& line : row.console) expected_console.push_back(with_root(line, root));
         EXPECT_THAT(lines_of(buffer.str()), ElementsAreArray(expected_console));

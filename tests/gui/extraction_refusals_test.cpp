@@ -74,7 +74,7 @@ private slots:
         velloran::testing::commit_text(*under_test.find<QLineEdit>("extract_lines"), limit);
         const ConsoleCapture console;
 
-        under_test.click(QStringLiteral("start_extract"));
+        under_test.start_and_wait();
 
         QCOMPARE(under_test.window.boxes.size(), std::size_t{1});
         const auto& box = under_test.window.boxes[0];

@@ -90,7 +90,7 @@ private slots:
         const QStringList typed = field_texts(under_test);
         const ConsoleCapture console;
 
-        under_test.click(QStringLiteral("start_extract"));
+        under_test.start_and_wait();
 
         QCOMPARE(under_test.window.boxes.size(), std::size_t{1});
         const auto& box = under_test.window.boxes[0];
@@ -136,7 +136,7 @@ private slots:
         under_test.find<QCheckBox>("enabled_page_number")->setChecked(page_number);
         const ConsoleCapture console;
 
-        under_test.click(QStringLiteral("start_extract"));
+        under_test.start_and_wait();
 
         QCOMPARE(under_test.window.boxes.size(), std::size_t{1});
         QCOMPARE(under_test.window.boxes[0].title, QStringLiteral("成功"));
@@ -178,7 +178,7 @@ private slots:
         const QStringList typed = field_texts(under_test);
         {
             const ConsoleCapture console;
-            under_test.click(QStringLiteral("start_extract"));
+            under_test.start_and_wait();
         }
 
         QCOMPARE(under_test.window.boxes.size(), std::size_t{1});
@@ -197,9 +197,9 @@ private slots:
         WindowUnderTest under_test;
         type_into(under_test, "project_dir", text_of(project.path()));
         const ConsoleCapture console;
-        under_test.click(QStringLiteral("start_extract"));
+        under_test.start_and_wait();
         project.write("two.c", "int two;\n");
-        under_test.click(QStringLiteral("start_extract"));
+        under_test.start_and_wait();
 
         QCOMPARE(under_test.window.boxes.size(), std::size_t{2});
         QCOMPARE(under_test.window.boxes[1].title, QStringLiteral("成功"));

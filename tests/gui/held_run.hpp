@@ -5,7 +5,7 @@
 #include <atomic>
 #include <functional>
 
-#include "exhibit_worker.hpp"
+#include "run_worker.hpp"
 #include "run_progress.hpp"
 
 namespace velloran::testing {
@@ -15,7 +15,7 @@ namespace velloran::testing {
 // lands at a known point of the run. Every report is signalled meanwhile.
 class HeldRun {
 public:
-    HeldRun(gui::ExhibitWorker& worker, std::function<bool(const gui::RunProgress&)> stop_at);
+    HeldRun(gui::RunWorker& worker, std::function<bool(const gui::RunProgress&)> stop_at);
 
     // Waits until the run is held.
     void wait() { reached_.acquire(); }

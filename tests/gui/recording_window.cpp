@@ -1,7 +1,10 @@
 #include "recording_window.hpp"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+
+#include "run_worker.hpp"
 
 namespace velloran::testing {
 
@@ -33,6 +36,14 @@ void WindowUnderTest::click(const QString& button) const {
     auto* widget = find<QPushButton>(button);
     if (widget == nullptr) qFatal("no button named %s", qPrintable(button));
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The window connects its own handler to `finished` before the spy does, so the box is
+// there when the spy hears of it.
+void WindowUnderTest::start_and_wait() const {
+    QSignalSpy finished(&window.worker(), &gui::RunWorker::finished);
+    click(QStringLiteral("start_extract"));
+    if (window.worker().is_running() && !finished.wait(60'000)) qFatal("the run never ended");
 }
 
 }  // namespace velloran::testing

@@ -49,6 +49,9 @@ struct WindowUnderTest {
     }
     // Clicks the named button.
     void click(const QString& button) const;
+    // Clicks the start button and, when that started a run, waits until the run has ended
+    // and its box was shown.
+    void start_and_wait() const;
 
     QMainWindow root;
     RecordingWindow window{root};
