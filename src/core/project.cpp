@@ -9,7 +9,7 @@
 #include "discovery/project_processor.hpp"
 #include "run_steps.hpp"
 #include "run_summary.hpp"
-#include "selection/machine_made_file.hpp"
+#include "selection/machine_made_text.hpp"
 #include "selection/path_selector.hpp"
 #include "selection/tally_report.hpp"
 
@@ -66,9 +66,14 @@ bool Project::reads_on_this_thread() const {
 void Project::extract_on_this_thread() {
     files_ = walk_project(info_, ProjectProcessor::Interest::registry, warnings_, tally_);
     const FileProcessor registry;
+    const bool judge_by_text = info_.selection().smart_select;
     for (FileInfo& file : files_) {
-        if (leaves_out_by_content(file)) continue;
-        extract_from(file, registry);
+        std::optional<std::string_view> text;
+        if (judge_by_text) {
+            text = text_read_.read(file.file_path());
+            if (leaves_out_by_text(file, *text)) continue;
+        }
+        extract_from(file, registry, text);
         if (has_extracted_enough_lines()) break;
     }
 }
@@ -97,9 +102,10 @@ void Project::save_document(const std::string& path) {
 
 // Takes lines only as far as the limit needs: leaving the loop closes the file, and the
 // file's blank and comment counts then cover just the lines read so far.
-void Project::extract_from(FileInfo& file, const FileProcessor& registry) {
-    for (const std::string_view line :
-         registry.process(file, LineReader::default_block_size, info_.text_decoding())) {
+void Project::extract_from(FileInfo& file, const FileProcessor& registry,
+                           std::optional<std::string_view> text_read) {
+    for (const std::string_view line : registry.process(file, LineReader::default_block_size,
+                                                        info_.text_decoding(), text_read)) {
         export_line(line);
         file.extracted_line();
         if (has_extracted_enough_lines()) break;
@@ -126,10 +132,9 @@ void Project::print_summary() const {
 }
 
 // Generated and minified files are told by their text: with the selection's rules on, a
-// file is read whole once to look, then read as usual when it stays in.
-bool Project::leaves_out_by_content(const FileInfo& file) {
-    if (!info_.selection().smart_select) return false;
-    const auto rule = selection::machine_made_rule_of_file(file.file_path());
+// file is read whole once to look, and its lines are taken from the same bytes when it stays.
+bool Project::leaves_out_by_text(const FileInfo& file, std::string_view text) {
+    const auto rule = selection::machine_made_rule(text);
     if (rule) tally_.record({.kind = *rule}, file.file_path(), false);
     return rule.has_value();
 }

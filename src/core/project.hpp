@@ -15,6 +15,7 @@
 #include "selection/exclusion_rule.hpp"
 #include "selection/selection_tally.hpp"
 #include "project_info.hpp"
+#include "reading/source_file_reader.hpp"
 #include "run_outputs.hpp"
 #include "run_settings.hpp"
 #include "run_totals.hpp"
@@ -70,9 +71,10 @@ private:
     bool take_outcome(FileOutcome& outcome, const FileProcessor& registry,
                       std::vector<LeftOutByText>& left_out);
     void export_kept_text(std::string_view text, std::uint64_t count);
-    bool leaves_out_by_content(const FileInfo& file);
+    bool leaves_out_by_text(const FileInfo& file, std::string_view text);
     void print_selection() const;
-    void extract_from(FileInfo& file, const FileProcessor& registry);
+    void extract_from(FileInfo& file, const FileProcessor& registry,
+                      std::optional<std::string_view> text_read = std::nullopt);
     void write_outputs();
     void save_document(const std::string& path);
 
@@ -92,6 +94,8 @@ private:
     std::optional<OutputPaths> output_paths_;
     // The kept lines laid out in pages, when a PDF is asked for.
     std::optional<layout::LaidOutLines> pdf_lines_;
+    // Reads a file whole to judge it by its text, one file at a time.
+    SourceFileReader text_read_;
 };
 
 }  // namespace velloran

@@ -19,7 +19,9 @@ OpenWatch::OpenWatch(const std::string& root)
 }
 
 void OpenWatch::watch(const std::string& folder) {
-    const int descriptor = ::inotify_add_watch(inotify_.get(), folder.c_str(), IN_OPEN);
+    // Closes are watched too, though not reported: the kernel merges an event into the one
+    // before it when the two are alike, so two opens of a file in a row would count as one.
+    const int descriptor = ::inotify_add_watch(inotify_.get(), folder.c_str(), IN_OPEN | IN_CLOSE);
     if (descriptor < 0) {
         throw std::runtime_error("cannot watch " + folder + ": " + std::strerror(errno));
     }

@@ -16,7 +16,8 @@ public:
     explicit OpenWatch(const std::string& root);
 
     // The paths of the files opened since construction or the previous call, in the order
-    // of the opens, each written as `root` joined with the path below it. Throws
+    // of the opens, a file opened twice twice, each written as `root` joined with the path
+    // below it. Throws
     // std::runtime_error when events were lost.
     std::vector<std::string> opened_files();
 

@@ -235,5 +235,33 @@ TEST_P(ParallelReading, OpensNoFileAfterTheOneWhereTheLimitIsMet) {
 INSTANTIATE_TEST_SUITE_P(ParallelReadingOf, ParallelReading, ::testing::ValuesIn(tree_shapes),
                          shape_name);
 
+// Judging a file by its text reads it whole; its lines then come from the same bytes, so a
+// run with the selection's rules opens each file once, whatever its reading threads.
+TEST(SelectionRulesReading, JudgingFilesByTheirTextOpensEachOnce) {
+    const testing::TempDir tree;
+    testing::write_machine_made_files(tree);
+    std::string medium;
+    while (medium.size() < 100'000) medium += "int value" + std::to_string(medium.size()) + ";\n";
+    tree.write("app/medium.c", medium);
+    const testing::TempDir out;
+    for (const unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(::testing::Message() << threads << " reading threads");
+        RunSettings settings{.request = {.project_root = tree.path().string(),
+                                         .output_file = out.at("code.docx"),
+                                         .selection = selection::SelectionSettings{
+                                             .smart_select = true}},
+                             .lines_to_extract = 1e12,
+                             .reading_threads = threads};
+        testing::OpenWatch watch(tree.path().string());
+        const RunRecord record = testing::record_run(settings);
+        EXPECT_FALSE(record.failed) << record.text;
+        EXPECT_THAT(record.text, HasSubstr("app/medium.c : "));
+        std::unordered_map<std::string, int> opens;
+        for (const std::string& path : watch.opened_files()) ++opens[path];
+        EXPECT_GT(opens.size(), 10u);
+        for (const auto& [path, count] : opens) EXPECT_EQ(count, 1) << path;
+    }
+}
+
 }  // namespace
 }  // namespace velloran

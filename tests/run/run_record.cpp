@@ -149,7 +149,7 @@ RunRecord record_unprivileged_run(const RunSettings& settings) {
     // An exception that escaped the run is no record to compare: two alike would pass.
     if (encoded.starts_with("exception: ")) {
         ADD_FAILURE() << encoded;
-        return {.text = encoded, .failed = true};
+        return {.text = encoded, .failed = true, .files = {}};
     }
     return RunRecord::decode(encoded);
 }

@@ -47,19 +47,28 @@ ssize_t read_retrying(int fd, void* buffer, std::size_t size) noexcept {
     return count;
 }
 
-FileResult<std::string> read_to_end(int fd, std::size_t expected_size) {
+FileResult<std::size_t> read_to_end(int fd, std::size_t expected_size, const ReadRoom& room) {
     constexpr std::size_t least_room = 16384;
-    // One byte past the expected size, so that the end of the file shows in the first pass.
-    std::string bytes(std::max(expected_size + 1, least_room), '\0');
+    std::size_t size = std::max(expected_size + 1, least_room);
+    char* bytes = room(size);
     std::size_t done = 0;
     for (;;) {
-        if (done == bytes.size()) bytes.resize(2 * bytes.size());
-        const ssize_t count = read_retrying(fd, bytes.data() + done, bytes.size() - done);
+        if (done == size) bytes = room(size *= 2);
+        const ssize_t count = read_retrying(fd, bytes + done, size - done);
         if (count < 0) return FileFault::from_errno(errno);
-        if (count == 0) break;
+        if (count == 0) return done;
         done += static_cast<std::size_t>(count);
     }
-    bytes.resize(done);
+}
+
+FileResult<std::string> read_to_end(int fd, std::size_t expected_size) {
+    std::string bytes;
+    auto done = read_to_end(fd, expected_size, [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+    if (!done) return done.fault();
+    bytes.resize(done.value());
     return bytes;
 }
 

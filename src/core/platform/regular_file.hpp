@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,8 +88,17 @@ FileResult<OpenedFile> open_regular_file(const char* path, OpenWait wait);
 // the file, or -1 with errno set.
 ssize_t read_retrying(int fd, void* buffer, std::size_t size) noexcept;
 
-// Everything from the current position of `fd` to the end of the file. `expected_size`
-// (fstat's size, say) sizes the first allocation; the reading goes on to the end anyway.
+// Memory that a read fills: `room(size)` makes it hold at least `size` bytes, keeping the
+// bytes it holds, and gives their start.
+using ReadRoom = std::function<char*(std::size_t size)>;
+
+// Reads everything from the current position of `fd` to the end of the file into the memory
+// that `room` gives, and returns how many bytes that is. `expected_size` (fstat's size, say)
+// sizes the first request, one byte past it, so that the end of the file shows in the first
+// pass; the reading goes on to the end anyway, doubling the room when it is full.
+FileResult<std::size_t> read_to_end(int fd, std::size_t expected_size, const ReadRoom& room);
+
+// The same into a string of its own.
 FileResult<std::string> read_to_end(int fd, std::size_t expected_size = 0);
 
 }  // namespace velloran

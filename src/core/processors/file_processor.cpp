@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "file_info.hpp"
-#include "platform/file_name_parts.hpp"
+#include "languages/file_name_lookup.hpp"
 #include "processors/languages/ada_processor.hpp"
 #include "processors/languages/c_processor.hpp"
 #include "processors/languages/cobol_processor.hpp"
@@ -126,17 +126,12 @@ bool FileProcessor::has_interest(std::string_view key) const {
     return processors_.contains(key);
 }
 
-KeptLines FileProcessor::process(FileInfo& file, std::size_t block_size,
-                                 TextDecoding decoding) const {
-    const std::string_view whole_name = last_path_component(file.file_path());
-    if (const auto* processor = get_cached_processor(whole_name);
-        processor != nullptr && processor->is_interested_in(whole_name)) {
-        return processor->process(file, block_size, decoding);
-    }
-    if (const auto* processor = get_cached_processor(file.file_extension())) {
-        return processor->process(file, block_size, decoding);
-    }
-    return {};
+KeptLines FileProcessor::process(FileInfo& file, std::size_t block_size, TextDecoding decoding,
+                                 std::optional<std::string_view> text_read) const {
+    const FileProcessorBase* processor = languages::find_by_file_name(
+        file.file_path(), [this](std::string_view key) { return get_cached_processor(key); });
+    if (processor == nullptr) return {};
+    return processor->process(file, block_size, decoding, text_read);
 }
 
 std::vector<std::string> FileProcessor::print_processors() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,7 +22,9 @@ class FileInfo;
 //  1. Processors are registered in a fixed order; a key listed by two processors belongs
 //     to the later one but keeps the place where it was first registered.
 //  2. Keys compare as whole texts, case-sensitively.
-//  3. Selection tries the last component of the file's path first, then its extension.
+//  3. Selection tries the last component of the file's path first, then its extensions from
+//     the longest (languages::find_by_file_name); every key has at most one dot, so only the
+//     last extension can select.
 //  4. A file that selects no processor yields no line and is never opened.
 //
 // Every registry builds its own processors and filters; none change after construction.
@@ -30,8 +33,10 @@ public:
     FileProcessor();
 
     bool has_interest(std::string_view key) const;
+    // As FileProcessorBase::process, through the processor the file's name selects.
     KeptLines process(FileInfo& file, std::size_t block_size = LineReader::default_block_size,
-                      TextDecoding decoding = TextDecoding::utf8_only) const;
+                      TextDecoding decoding = TextDecoding::utf8_only,
+                      std::optional<std::string_view> text_read = std::nullopt) const;
     // All keys, each once, in the order each was first registered.
     std::vector<std::string> print_processors() const;
     // The processor under `key`, or null when the key is not registered.

@@ -24,8 +24,9 @@ bool FileProcessorBase::process_line(FileInfo& file, std::string_view line) cons
 }
 
 KeptLines FileProcessorBase::process(FileInfo& file, std::size_t block_size,
-                                     TextDecoding decoding) const {
-    return KeptLines(*this, file, block_size, decoding);
+                                     TextDecoding decoding,
+                                     std::optional<std::string_view> text_read) const {
+    return KeptLines(*this, file, block_size, decoding, text_read);
 }
 
 }  // namespace velloran

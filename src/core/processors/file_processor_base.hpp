@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,11 @@ public:
     // each filter receives the text the one before it passed on.
     bool process_line(FileInfo& file, std::string_view line) const;
 
-    // The kept lines of the file that `file.file_path()` names, read lazily.
+    // The kept lines of the file that `file.file_path()` names, read lazily, or taken from
+    // `text_read`, the file's bytes read whole already.
     KeptLines process(FileInfo& file, std::size_t block_size = LineReader::default_block_size,
-                      TextDecoding decoding = TextDecoding::utf8_only) const;
+                      TextDecoding decoding = TextDecoding::utf8_only,
+                      std::optional<std::string_view> text_read = std::nullopt) const;
 
 protected:
     // `keys` must have static storage: every processor class keeps them in a constant array.

@@ -6,10 +6,10 @@
 namespace velloran {
 
 KeptLines::KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size,
-                     TextDecoding decoding)
+                     TextDecoding decoding, std::optional<std::string_view> text_read)
     : processor_(&processor),
       file_(&file),
-      reader_(std::in_place, file.file_path(), block_size, decoding) {}
+      reader_(std::in_place, file.file_path(), block_size, decoding, text_read) {}
 
 std::optional<std::string_view> KeptLines::next() {
     if (!reader_) return std::nullopt;

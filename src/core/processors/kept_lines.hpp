@@ -24,8 +24,10 @@ public:
     class iterator;
 
     KeptLines() = default;  // the empty sequence: no file is opened
+    // `text_read`: the file's bytes when they were read whole already (see LineReader).
     KeptLines(const FileProcessorBase& processor, FileInfo& file, std::size_t block_size,
-              TextDecoding decoding = TextDecoding::utf8_only);
+              TextDecoding decoding = TextDecoding::utf8_only,
+              std::optional<std::string_view> text_read = std::nullopt);
 
     // The next kept line, or nothing once the file is exhausted. Failures to open, read or
     // decode the file propagate; the file is closed first and no further line follows.

@@ -33,10 +33,12 @@ std::size_t offset_after_lines(std::string_view text, std::uint64_t count) {
 
 }  // namespace
 
-LineReader::LineReader(std::string path, std::size_t block_size, TextDecoding decoding)
+LineReader::LineReader(std::string path, std::size_t block_size, TextDecoding decoding,
+                       std::optional<std::string_view> text_read)
     : path_(std::move(path)),
       block_size_(std::max<std::size_t>(block_size, 1)),
-      decoding_(decoding) {}
+      decoding_(decoding),
+      text_read_(text_read) {}
 
 void LineReader::close() noexcept {
     fd_.reset();
@@ -113,6 +115,10 @@ void LineReader::check_utf8(std::string_view line) const {
 
 std::uint64_t LineReader::open() {
     if (state_ != State::not_opened) return size_at_open_;
+    if (text_read_) {
+        take_text_read();
+        return size_at_open_;
+    }
     // Without waiting, so that a named pipe put where a source file was cannot stall the
     // run; such a file is refused.
     auto opened = open_regular_file(path_.c_str(), OpenWait::never_wait);
@@ -128,6 +134,17 @@ std::uint64_t LineReader::open() {
     return size_at_open_;
 }
 
+// The bytes read already go into the buffer whole, as if the file had been read to its end.
+void LineReader::take_text_read() {
+    size_at_open_ = text_read_->size();
+    capacity_ = std::max<std::size_t>(text_read_->size(), 1);
+    buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    std::memcpy(buffer_.get(), text_read_->data(), text_read_->size());
+    data_end_ = text_read_->size();
+    at_end_of_file_ = true;
+    state_ = State::reading;
+}
+
 // At the first line that holds a byte beyond ASCII. The lines served before it stand: plain
 // ASCII keeps its line ends in every encoding the decoding can pick (UTF-16 only comes with
 // a byte order mark, which is no ASCII), so the converted text goes on after as many lines.
@@ -140,7 +157,9 @@ void LineReader::judge_encoding() {
         return;
     }
     // The encoding is judged on the whole file, from its first byte.
-    const std::string bytes = read_whole_file_again();
+    std::string read_again;
+    const std::string_view bytes =
+        text_read_ ? *text_read_ : std::string_view(read_again = read_whole_file_again());
     const text::SourceDecoding outcome = text::decode_source(bytes);
     if (const auto* fault = std::get_if<text::UndecodableSource>(&outcome)) {
         throw SourceReadError::invalid_utf8(path_, fault->line_number, fault->byte_offset,

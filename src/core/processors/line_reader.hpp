@@ -19,7 +19,8 @@ namespace velloran {
 // delivered, so bytes past the last delivered line are never decoded.
 //
 // The file is opened at the first request and closed after the last line, at the first
-// failure, or when the reader is dropped.
+// failure, or when the reader is dropped. A reader given the file's bytes, read whole already,
+// takes its lines from them and never opens the file.
 //
 // A reader that decodes other encodings (TextDecoding::any_encoding) reads lines of plain
 // ASCII in the same way. At the first line that holds another byte it reads the rest of the
@@ -33,8 +34,11 @@ class LineReader {
 public:
     static constexpr std::size_t default_block_size = 64 * 1024;
 
+    // `text_read`, when given, is the whole of the file's bytes; it must stay valid as long as
+    // lines are read.
     explicit LineReader(std::string path, std::size_t block_size = default_block_size,
-                        TextDecoding decoding = TextDecoding::utf8_only);
+                        TextDecoding decoding = TextDecoding::utf8_only,
+                        std::optional<std::string_view> text_read = std::nullopt);
 
     // The next line, or nothing at the end of the file. The view stays valid until the
     // next call. Throws SourceReadError when the file cannot be opened or read, or the
@@ -54,6 +58,7 @@ public:
     bool is_open() const noexcept { return fd_.is_open(); }
 
 private:
+    void take_text_read();
     void judge_encoding();
     std::string read_whole_file_again();
     void serve_text(std::string_view text);
@@ -67,6 +72,7 @@ private:
     std::string path_;
     std::size_t block_size_;
     TextDecoding decoding_;
+    std::optional<std::string_view> text_read_;
     bool whole_text_checked_ = false;  // the buffer holds the rest of the text, valid UTF-8
     std::string source_encoding_;
     State state_ = State::not_opened;

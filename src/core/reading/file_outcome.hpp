@@ -6,6 +6,7 @@
 #include <string>
 
 #include "file_info.hpp"
+#include "reading/source_file_reader.hpp"
 #include "selection/exclusion_rule.hpp"
 
 namespace velloran {
@@ -23,6 +24,9 @@ struct FileOutcome {
     std::optional<selection::ExclusionRule::Kind> left_out{};
     // Too large to hold whole: the run reads it itself, in its turn.
     bool read_in_turn = false;
+    // The file read whole to judge it by its text; its lines are then taken from these bytes
+    // rather than read again. Given back once the file is read.
+    SourceFileReader text_read{};
 };
 
 }  // namespace velloran

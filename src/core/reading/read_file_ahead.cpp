@@ -1,34 +1,13 @@
 #include "reading/read_file_ahead.hpp"
 
 #include "processors/file_processor.hpp"
-#include "selection/machine_made_file.hpp"
+#include "selection/machine_made_text.hpp"
 
 namespace velloran {
+namespace {
 
-std::optional<KeptLines> open_file_ahead(const AheadReading& reading, FileOutcome& outcome,
-                                         std::uint64_t& line_bound) {
-    line_bound = 0;
-    try {
-        if (reading.judge_by_text) {
-            outcome.left_out = selection::machine_made_rule_of_file(outcome.file.file_path());
-            if (outcome.left_out) return std::nullopt;
-        }
-        KeptLines lines = reading.registry.process(outcome.file, LineReader::default_block_size,
-                                                   reading.decoding);
-        line_bound = lines.open();
-        if (line_bound > reading.largest_file_held) {
-            outcome.read_in_turn = true;
-            return std::nullopt;
-        }
-        return lines;
-    } catch (...) {
-        outcome.failure = std::current_exception();
-        return std::nullopt;
-    }
-}
-
-void read_opened_file(const AheadReading& reading, KeptLines& lines, std::uint64_t size,
-                      FileOutcome& outcome) {
+void read_kept_lines(const AheadReading& reading, KeptLines& lines, std::uint64_t size,
+                     FileOutcome& outcome) {
     try {
         if (!reading.keep_text) {
             while (lines.next()) ++outcome.kept_lines;
@@ -42,6 +21,44 @@ void read_opened_file(const AheadReading& reading, KeptLines& lines, std::uint64
     } catch (...) {
         outcome.failure = std::current_exception();
     }
+}
+
+}  // namespace
+
+std::optional<KeptLines> open_file_ahead(const AheadReading& reading, FileOutcome& outcome,
+                                         std::uint64_t& line_bound) {
+    line_bound = 0;
+    try {
+        std::optional<std::string_view> text;
+        if (reading.judge_by_text) {
+            text = outcome.text_read.read(outcome.file.file_path());
+            outcome.left_out = selection::machine_made_rule(*text);
+            if (outcome.left_out || text->size() > reading.largest_text_held) {
+                outcome.text_read = {};
+                text.reset();
+            }
+            if (outcome.left_out) return std::nullopt;
+        }
+        KeptLines lines = reading.registry.process(outcome.file, LineReader::default_block_size,
+                                                   reading.decoding, text);
+        line_bound = lines.open();
+        if (line_bound > reading.largest_file_held) {
+            outcome.read_in_turn = true;
+            outcome.text_read = {};
+            return std::nullopt;
+        }
+        return lines;
+    } catch (...) {
+        outcome.failure = std::current_exception();
+        return std::nullopt;
+    }
+}
+
+void read_opened_file(const AheadReading& reading, KeptLines& lines, std::uint64_t size,
+                      FileOutcome& outcome) {
+    read_kept_lines(reading, lines, size, outcome);
+    lines = {};  // before the bytes it may take its lines from
+    outcome.text_read = {};
 }
 
 }  // namespace velloran

@@ -21,6 +21,10 @@ struct AheadReading {
     bool keep_text = true;
     // A larger file is only opened, and left for the run to read in its turn.
     std::uint64_t largest_file_held = 4 << 20;
+    // A file judged by its text is read once when it is no larger than this: its lines come
+    // from the bytes read for the judgement. A larger one is read again, so that the files
+    // opened ahead do not hold their whole text.
+    std::uint64_t largest_text_held = 256 << 10;
 };
 
 // The first step with the file of `outcome.file`: judges it by its text when asked, then
