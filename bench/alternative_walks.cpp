@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
+#include "discovery/project_processor.hpp"
 #include "platform/file_name_parts.hpp"
 #include "platform/path_join.hpp"
-#include "discovery/project_processor.hpp"
 
 namespace velloran::bench {
 

@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "alternative_walks.hpp"
-#include "project_info.hpp"
 #include "discovery/project_processor.hpp"
+#include "project_info.hpp"
 #include "walk_tree.hpp"
 
 extern char** environ;

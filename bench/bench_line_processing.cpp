@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "file_info.hpp"
+#include "languages/comment_lines.hpp"
 #include "processors/file_processor_base.hpp"
 #include "processors/languages/java_processor.hpp"
 #include "processors/line_reader.hpp"
-#include "languages/comment_lines.hpp"
 #include "source_tree.hpp"
 #include "text/source_decoding.hpp"
 

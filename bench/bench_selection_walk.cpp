@@ -16,8 +16,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "project_info.hpp"
 #include "discovery/project_processor.hpp"
+#include "project_info.hpp"
 #include "walk_tree.hpp"
 
 namespace {

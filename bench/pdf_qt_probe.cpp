@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "layout/column_width.hpp"
 #include "exhibit_sample.hpp"
+#include "layout/column_width.hpp"
 
 namespace {
 

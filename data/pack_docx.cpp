@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.hpp"
 #include "docx/packaging/zip_archive.hpp"
+#include "platform/atomic_file.hpp"
 
 namespace {
 

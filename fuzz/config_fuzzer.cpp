@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "config/config_file.hpp"
 #include "project_info.hpp"
 #include "scratch_folder.hpp"
 
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static const std::string project_root = velloran::fuzz::scratch_folder().string();
     static const std::string config_path =
-        project_root + "/" + std::string(velloran::ProjectInfo::config_file_name);
+        project_root + "/" + std::string(velloran::config_file_name);
     write_file(config_path, bytes);
 
     // The configuration line and the ignore line are still made; they go nowhere.

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "exhibit/exhibit_settings.hpp"
 #include "exhibit_run.hpp"
 #include "extraction.hpp"
 #include "heap_settings.hpp"
 #include "options.hpp"
-#include "exhibit/exhibit_settings.hpp"
 #include "run_settings.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "config/console_form.hpp"
+#include "discovery/project_processor.hpp"
 #include "docx/page_number.hpp"
 #include "processors/file_processor.hpp"
-#include "discovery/project_processor.hpp"
 #include "run_steps.hpp"
 #include "run_summary.hpp"
 #include "selection/machine_made_text.hpp"

@@ -9,16 +9,16 @@
 
 #include "docx/wordprocessing/document.hpp"
 #include "docx/wordprocessing/paragraph.hpp"
+#include "file_info.hpp"
 #include "layout/laid_out_lines.hpp"
 #include "layout/pdf_writer.hpp"
-#include "file_info.hpp"
-#include "selection/exclusion_rule.hpp"
-#include "selection/selection_tally.hpp"
 #include "project_info.hpp"
 #include "reading/source_file_reader.hpp"
 #include "run_outputs.hpp"
 #include "run_settings.hpp"
 #include "run_totals.hpp"
+#include "selection/exclusion_rule.hpp"
+#include "selection/selection_tally.hpp"
 
 namespace velloran {
 

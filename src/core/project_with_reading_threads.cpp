@@ -6,9 +6,9 @@
 #include <thread>
 #include <utility>
 
+#include "discovery/project_processor.hpp"
 #include "processors/file_processor.hpp"
 #include "project.hpp"
-#include "discovery/project_processor.hpp"
 #include "reading/reading_pool.hpp"
 #include "reading/reading_threads.hpp"
 #include "run_steps.hpp"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/atomic_file.hpp"
 #include "layout/exhibit_lines.hpp"
 #include "layout/pdf_writer.hpp"
+#include "platform/atomic_file.hpp"
 
 namespace velloran::pdf {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/atomic_file.hpp"
 #include "pdf_info.hpp"
+#include "platform/atomic_file.hpp"
 
 namespace velloran::pdf {
 

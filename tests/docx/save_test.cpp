@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.hpp"
 #include "docx/wordprocessing/document.hpp"
+#include "platform/atomic_file.hpp"
 #include "support/temp_dir.hpp"
 #include "testing/docx_package.hpp"
 

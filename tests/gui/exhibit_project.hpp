@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "exhibit/page_cut.hpp"
+#include "layout/exhibit_lines.hpp"
 #include "recording_exhibit_dialog.hpp"
 #include "support/temp_dir.hpp"
 

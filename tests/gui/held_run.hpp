@@ -5,8 +5,8 @@
 #include <atomic>
 #include <functional>
 
-#include "run_worker.hpp"
 #include "run_progress.hpp"
+#include "run_worker.hpp"
 
 namespace velloran::testing {
 

@@ -13,9 +13,9 @@
 
 #include <cmath>
 
-#include "window_geometry.hpp"
 #include "recording_window.hpp"
 #include "version.hpp"
+#include "window_geometry.hpp"
 
 using velloran::testing::WindowUnderTest;
 

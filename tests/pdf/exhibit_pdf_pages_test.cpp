@@ -9,9 +9,9 @@
 
 #include "exhibit/exhibit.hpp"
 #include "exhibit/exhibit_document.hpp"
+#include "exhibit_pdf.hpp"
 #include "layout/line_layout.hpp"
 #include "layout/page_format.hpp"
-#include "exhibit_pdf.hpp"
 #include "support/pdf_text.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"

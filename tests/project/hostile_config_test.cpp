@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "config/configuration_error.hpp"
-#include "project_info.hpp"
 #include "discovery/project_processor.hpp"
+#include "project_info.hpp"
 #include "support/temp_dir.hpp"
 
 namespace velloran {

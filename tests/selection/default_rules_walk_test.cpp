@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "project_info.hpp"
 #include "discovery/project_processor.hpp"
+#include "project_info.hpp"
 #include "selection/selection_walk.hpp"
 #include "support/temp_dir.hpp"
 

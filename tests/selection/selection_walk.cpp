@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "project_info.hpp"
 #include "discovery/project_processor.hpp"
+#include "project_info.hpp"
 
 namespace velloran::testing {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "config/config_file.hpp"
 #include "discovery/directory_listing.hpp"
+#include "languages/language_table.hpp"
 #include "platform/file_name_parts.hpp"
 #include "platform/path_join.hpp"
-#include "languages/language_table.hpp"
 #include "selection/dependency_names.hpp"
 
 namespace velloran {

@@ -8,9 +8,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "file_info.hpp"
 #include "discovery/ignore_index.hpp"
 #include "discovery/unclaimed_sources.hpp"
+#include "file_info.hpp"
 #include "processors/file_processor.hpp"
 #include "selection/path_selector.hpp"
 #include "selection/selection_settings.hpp"

@@ -7,22 +7,22 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/path_join.hpp"
+#include "config/config_file.hpp"
+#include "discovery/project_processor.hpp"
 #include "exhibit/exhibit_document.hpp"
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/file_analysis.hpp"
 #include "exhibit/file_language.hpp"
-#include "reading/ordered_pool.hpp"
 #include "exhibit/page_map.hpp"
 #include "layout/page_format.hpp"
 #include "layout/pdf_writer.hpp"
+#include "platform/path_join.hpp"
+#include "reading/ordered_pool.hpp"
+#include "reading/reading_threads.hpp"
 #include "reading/source_file_reader.hpp"
-#include "config/config_file.hpp"
-#include "discovery/project_processor.hpp"
 #include "run_outputs.hpp"
 #include "run_steps.hpp"
-#include "reading/reading_threads.hpp"
 #include "selection/sensitive_data.hpp"
 
 namespace velloran::exhibit {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "exhibit/duplicate_files.hpp"
-#include "exhibit/file_analysis.hpp"
 #include "exhibit/exhibit_settings.hpp"
-#include "layout/line_layout.hpp"
-#include "layout/exhibit_lines.hpp"
-#include "layout/page_format.hpp"
+#include "exhibit/file_analysis.hpp"
 #include "exhibit/program_size.hpp"
 #include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
+#include "layout/exhibit_lines.hpp"
+#include "layout/line_layout.hpp"
+#include "layout/page_format.hpp"
 #include "project_info.hpp"
 #include "run_totals.hpp"
 #include "selection/selection_tally.hpp"

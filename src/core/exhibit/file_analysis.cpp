@@ -4,8 +4,8 @@
 
 #include "exhibit/file_language.hpp"
 #include "file_info.hpp"
-#include "processors/source_read_error.hpp"
 #include "languages/comment_lines.hpp"
+#include "processors/source_read_error.hpp"
 #include "selection/machine_made_text.hpp"
 #include "selection/third_party_notice.hpp"
 #include "text/text_lines.hpp"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/line_layout.hpp"
 #include "layout/exhibit_lines.hpp"
+#include "layout/line_layout.hpp"
 
 namespace velloran::exhibit {
 

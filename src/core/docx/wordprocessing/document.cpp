@@ -3,10 +3,10 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/atomic_file.hpp"
 #include "docx/packaging/docx_error.hpp"
 #include "docx/packaging/namespaces.hpp"
 #include "docx/packaging/package.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/regular_file.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "selection/language_names.hpp"
 #include "processors/file_processor.hpp"
+#include "languages/language_names.hpp"
 
 namespace velloran::languages {
 namespace {

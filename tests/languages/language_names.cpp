@@ -1,4 +1,4 @@
-#include "selection/language_names.hpp"
+#include "languages/language_names.hpp"
 
 #include "languages/language_table.hpp"
 
