@@ -93,7 +93,9 @@ TEST(PdfCli, TheWordsStandInTheirColumns) {
                                                    "--name", "示例", "--software-version", "V2",
                                                    "--page-number"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    const auto section = docx::Document::open_template().first_section();
+    // The section is a handle into the document, which must outlive it.
+    auto document = docx::Document::open_template();
+    const auto section = document.first_section();
     const double left_edge = section.left_margin() / 20.0;
     const double right_edge = (section.page_width() - section.right_margin()) / 20.0;
     // 10 pt monospaced text, 0.6 em a column, as the PDF's widths (in thousandths of an em)
