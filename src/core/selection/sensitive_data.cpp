@@ -78,7 +78,8 @@ std::vector<SensitivePattern> all_patterns() {
         R"([A-Za-z0-9._%+-]+@[A-Za-z][A-Za-z0-9-]*(?:\.[A-Za-z0-9-]+)*\.[A-Za-z]{2,24}\b)");
     add(Kind::phone_number, phone(R"((?:\+?86[- ]?)?1[3-9][0-9]{9})"));
     add(Kind::phone_number, phone(R"(\(?0[1-9][0-9]{1,2}\)?[- ][0-9]{7,8})"));
-    add(Kind::phone_number, phone(R"(\+[1-9][0-9]{0,2}[ -]\(?[0-9]{1,4}\)?(?:[ -][0-9]{2,5}){2,3})"));
+    add(Kind::phone_number,
+        phone(R"(\+[1-9][0-9]{0,2}[ -]\(?[0-9]{1,4}\)?(?:[ -][0-9]{2,5}){2,3})"));
     add(Kind::private_key, R"(-----BEGIN [A-Z0-9 ]*PRIVATE KEY(?: BLOCK)?-----)");
     add(Kind::access_token, R"(\b(?:AKIA|ASIA)[0-9A-Z]{16}\b)");
     add(Kind::access_token, R"(\bgh[pousr]_[A-Za-z0-9]{36,}\b)");
