@@ -74,6 +74,27 @@ TEST(SensitiveData, Hits) {
          .found = {{Kind::password_literal, "auth_token := \"t0k3n-value\""}}},
         {.line = "send(\"a@b.io\", 13912345678)",
          .found = {{Kind::email_address, "a@b.io"}, {Kind::phone_number, "13912345678"}}},
+        // A number refused for the digit after it, then one further on.
+        {.line = "n = 138123456789; m = 13912345678",
+         .found = {{Kind::phone_number, "13912345678"}}},
+        {.line = "010-123456789 or 010-87654321", .found = {{Kind::phone_number, "010-87654321"}}},
+        // Two numbers one space apart: the second's bound is the first one's last character's
+        // neighbour.
+        {.line = "13812345678 13912345678",
+         .found = {{Kind::phone_number, "13812345678"}, {Kind::phone_number, "13912345678"}}},
+        // A key refused for holding no digit, then a real one.
+        {.line = "sk-abcdefghijklmnopqrstuvwxyz sk-Ab3dEf6hIj9kLmN0pQrStUv",
+         .found = {{Kind::access_token, "sk-Ab3dEf6hIj9kLmN0pQrStUv"}}},
+        // The letters of "proj" count when the rest is digits only.
+        {.line = "sk-proj-12345678901234567890",
+         .found = {{Kind::access_token, "sk-proj-12345678901234567890"}}},
+        {.line = "\"api_key\": 'abcd1234'",
+         .found = {{Kind::password_literal, "api_key\": 'abcd1234'"}}},
+        {.line = "password =\v\"hunter22\"",
+         .found = {{Kind::password_literal, "password =\v\"hunter22\""}}},
+        // Four bytes or more, not four characters.
+        {.line = "password = \"\u5BC6\u7801\"",
+         .found = {{Kind::password_literal, "password = \"\u5BC6\u7801\""}}},
     };
     for (const auto& c : cases) EXPECT_EQ(found_in(c.line), c.found) << c.line;
 }
@@ -105,6 +126,15 @@ TEST(SensitiveData, NearMisses) {
         "token = \";\"",
         "token_type = \"bearer\"",
         "<input type=\"password\">",
+        "password = \"abcd1234'",  // quotes of two kinds
+        "token: 'abc\"def'",
+        "secret = \"it's here\"",
+        "password = '%(db_pass)s'",
+        "secret = \"<your secret>\"",
+        "token = \"{token}\"",
+        "password = \" padded\"",
+        "sk-sk-sk-sk-sk-sk-sk-sk-sk-sk-sk-sk",
+        "secret = 'say \"hi\" twice'",
     };
     for (std::string_view line : cases) EXPECT_EQ(found_in(line), std::vector<Found>{}) << line;
 }

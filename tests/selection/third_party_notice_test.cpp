@@ -33,6 +33,9 @@ TEST(ThirdPartyNotice, TheNoticesFirstLineWithoutCommentMarkers) {
          .notice = "Copyright (c) 2010 Lua author"},
         {.text = "\n\n\"\"\"\nModule.\n\nCopyright (c) 2001 PSF\n\"\"\"\n",
          .notice = "Copyright (c) 2001 PSF"},
+        // Blocks that open and close on one line, the last left open.
+        {.text = "/* a */ /* b */ <!-- c\nCopyright (c) 2001 Foo\n-->\n",
+         .notice = "Copyright (c) 2001 Foo"},
     };
     for (const auto& c : cases) EXPECT_EQ(third_party_notice(c.text), c.notice) << c.text;
 }
@@ -50,6 +53,8 @@ TEST(ThirdPartyNotice, NearMisses) {
         "const char* about = \"Copyright (c) 2015\";\n",
         "// The copyright page of the app\n",
         "// Copyright holder: see AUTHORS\n",
+        // Every block on the first line closes: the second line is code.
+        "/* a */ <!-- b --> /* c */\nCopyright (c) 2001 Foo\n",
         "# licence checks live in lint.py\n",
         "",
     };

@@ -173,20 +173,25 @@ LineKind CommentLines::classify_markers(std::string_view line, std::size_t posit
 }
 
 // From inside the open block to just after its close, or to the line end while it stays open.
+// Each marker's next place is looked for again only once the position has passed it, so a
+// line of many nested openings is read once, not once per opening.
 std::size_t CommentLines::skip_block(std::string_view line, std::size_t position) noexcept {
     const BlockComment& block = blocks_[open_block_];
+    std::size_t close = line.find(block.close, position);
+    std::size_t open = block.nests ? line.find(block.open, position) : std::string_view::npos;
+    const auto move_to = [&](std::size_t next) {
+        position = next;
+        if (close < position) close = line.find(block.close, position);
+        if (open < position) open = line.find(block.open, position);
+    };
     while (true) {
-        const std::size_t close = line.find(block.close, position);
-        if (block.nests) {
-            const std::size_t open = line.find(block.open, position);
-            if (open < close) {
-                ++depth_;
-                position = open + block.open.size();
-                continue;
-            }
+        if (open < close) {
+            ++depth_;
+            move_to(open + block.open.size());
+            continue;
         }
         if (close == std::string_view::npos) return line.size();
-        position = close + block.close.size();
+        move_to(close + block.close.size());
         if (--depth_ == 0) {
             open_block_ = no_block;
             return position;

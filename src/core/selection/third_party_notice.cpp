@@ -40,9 +40,15 @@ bool opens_comment(std::string_view line) {
                                [&](std::string_view opener) { return line.starts_with(opener); });
 }
 
-// The block still open at the end of `line`, as an index into block_closers, if any.
+// The block still open at the end of `line`, as an index into block_closers, if any. Each
+// opener's next place is looked for again only once the scan has passed it, so a line of
+// many comments is read once per opener, not once per comment.
 std::optional<std::size_t> block_open_after(std::string_view line,
                                             std::optional<std::size_t> open) {
+    std::array<std::size_t, block_openers.size()> next_opener{};
+    for (std::size_t i = 0; i < block_openers.size(); ++i) {
+        next_opener[i] = line.find(block_openers[i]);
+    }
     for (std::size_t at = 0; at < line.size();) {
         if (open) {
             const std::size_t close = line.find(block_closers[*open], at);
@@ -54,8 +60,8 @@ std::optional<std::size_t> block_open_after(std::string_view line,
         std::optional<std::size_t> next;
         std::size_t next_at = std::string_view::npos;
         for (std::size_t i = 0; i < block_openers.size(); ++i) {
-            const std::size_t found = line.find(block_openers[i], at);
-            if (found < next_at) next_at = found, next = i;
+            if (next_opener[i] < at) next_opener[i] = line.find(block_openers[i], at);
+            if (next_opener[i] < next_at) next_at = next_opener[i], next = i;
         }
         if (!next) return std::nullopt;
         open = next;
