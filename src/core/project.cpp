@@ -1,11 +1,13 @@
 #include "project.hpp"
 
+#include <new>
 #include <optional>
 #include <stdexcept>
 
 #include "config/console_form.hpp"
 #include "discovery/project_processor.hpp"
 #include "docx/page_number.hpp"
+#include "platform/out_of_memory.hpp"
 #include "processors/file_processor.hpp"
 #include "run_steps.hpp"
 #include "run_summary.hpp"
@@ -68,12 +70,16 @@ void Project::extract_on_this_thread() {
     const FileProcessor registry;
     const bool judge_by_text = info_.selection().smart_select;
     for (FileInfo& file : files_) {
-        std::optional<std::string_view> text;
-        if (judge_by_text) {
-            text = text_read_.read(file.file_path());
-            if (leaves_out_by_text(file, *text)) continue;
+        try {
+            std::optional<std::string_view> text;
+            if (judge_by_text) {
+                text = text_read_.read(file.file_path());
+                if (leaves_out_by_text(file, *text)) continue;
+            }
+            extract_from(file, registry, text);
+        } catch (const std::bad_alloc&) {
+            throw OutOfMemory(file.file_path());
         }
-        extract_from(file, registry, text);
         if (has_extracted_enough_lines()) break;
     }
 }

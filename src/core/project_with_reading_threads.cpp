@@ -3,10 +3,12 @@
 #include <deque>
 #include <exception>
 #include <limits>
+#include <new>
 #include <thread>
 #include <utility>
 
 #include "discovery/project_processor.hpp"
+#include "platform/out_of_memory.hpp"
 #include "processors/file_processor.hpp"
 #include "project.hpp"
 #include "reading/reading_pool.hpp"
@@ -58,7 +60,16 @@ void Project::extract_with_reading_threads(unsigned threads) {
             taken = 0;
             if (ready.empty()) break;
             while (goes_on && taken < ready.size()) {
-                goes_on = take_outcome(ready[taken++], registry, left_out);
+                FileOutcome& outcome = ready[taken++];
+                const std::size_t files_before = files_.size();
+                try {
+                    goes_on = take_outcome(outcome, registry, left_out);
+                } catch (const std::bad_alloc&) {
+                    // The outcome's file moves to files_ first, unless that failed.
+                    const FileInfo& file =
+                        files_.size() > files_before ? files_.back() : outcome.file;
+                    throw OutOfMemory(file.file_path());
+                }
             }
         }
     } catch (...) {

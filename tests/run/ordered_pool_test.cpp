@@ -1,10 +1,13 @@
 // The ordered pool hands every item over in order with its own work done, whatever its
-// limits and however many threads work, and stops cleanly part-way.
+// limits and however many threads work, and stops cleanly part-way. What an item's work
+// throws, running out of memory too, comes to the caller in that item's turn.
 #include "reading/ordered_pool.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 namespace velloran {
@@ -68,6 +71,34 @@ TEST_P(OrderedPoolTest, StopsPartWay) {
     EXPECT_EQ(pool.next().index, 0u);
     EXPECT_EQ(pool.next().index, 1u);
 }  // the destructor stops the threads while items remain
+
+TEST_P(OrderedPoolTest, ThrowsWhatAnItemsWorkThrewInThatItemsTurn) {
+    const Limits& limits = GetParam();
+    const auto fails = [](std::size_t i) { return i % 7 == 3; };
+    OrderedPool<Item> pool(2000, limits.threads, limits.ahead, limits.bytes_ahead,
+                           [&](std::size_t i, Item& item) -> std::size_t {
+                               if (fails(i)) throw std::bad_alloc();
+                               return fill(i, item);
+                           });
+    for (std::size_t i = 0; i < 2000; ++i) {
+        if (fails(i)) {
+            ASSERT_THROW(pool.next(), std::bad_alloc) << "item " << i;
+        } else {
+            ASSERT_EQ(pool.next().index, i);
+        }
+    }
+}
+
+TEST_P(OrderedPoolTest, StopsAtAFailedItem) {
+    const Limits& limits = GetParam();
+    OrderedPool<Item> pool(100000, limits.threads, limits.ahead, limits.bytes_ahead,
+                           [](std::size_t i, Item& item) -> std::size_t {
+                               if (i == 5) throw std::runtime_error("item 5 failed");
+                               return fill(i, item);
+                           });
+    for (std::size_t i = 0; i < 5; ++i) ASSERT_EQ(pool.next().index, i);
+    EXPECT_THROW(pool.next(), std::runtime_error);
+}  // as a run does: it goes no further, and the destructor stops the threads
 
 INSTANTIATE_TEST_SUITE_P(Limits, OrderedPoolTest,
                          ::testing::Values(Limits{"OneThread", 1, 64, 8 << 20},

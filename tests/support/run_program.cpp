@@ -42,10 +42,20 @@ bool apply_file_size_limit(rlim_t bytes) {
     return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+bool apply_address_space_limit(rlim_t bytes) {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = bytes;
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
 // Only async-signal-safe calls between fork and exec; failures end the child with 127.
 [[noreturn]] void become_program(char* const* argv, const Fault& fault, const Capture& capture) {
     bool ready = redirect_streams(capture);
     if (ready && fault.file_size_limit) ready = apply_file_size_limit(*fault.file_size_limit);
+    if (ready && fault.address_space_limit) {
+        ready = apply_address_space_limit(*fault.address_space_limit);
+    }
     if (ready && !fault.hold_at_open.empty()) {
         ready = ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0;
         if (ready) ::raise(SIGSTOP);  // the tracer sets its options here

@@ -19,6 +19,11 @@ struct Fault {
         fault.file_size_limit = bytes;
         return fault;
     }
+    static Fault address_space_limit_of(rlim_t bytes) {
+        Fault fault;
+        fault.address_space_limit = bytes;
+        return fault;
+    }
     static Fault hold_at_open_of(std::string path, std::function<void()> action) {
         Fault fault;
         fault.hold_at_open = std::move(path);
@@ -29,6 +34,9 @@ struct Fault {
     // The largest file the program may write (RLIMIT_FSIZE). SIGXFSZ is ignored, so a write
     // beyond it fails with EFBIG instead of killing the program.
     std::optional<rlim_t> file_size_limit;
+    // The most memory the program may map (RLIMIT_AS): an allocation beyond it fails, as it
+    // does when the machine runs out of memory, while the rest of the machine is spared.
+    std::optional<rlim_t> address_space_limit;
     // The program is held at its first open of exactly this path, before the open takes
     // place, while `while_held` changes the file system; then it runs on untraced.
     std::string hold_at_open;

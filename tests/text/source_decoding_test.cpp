@@ -129,6 +129,19 @@ TEST(SourceDecoding, LatinOneTextNeverComesOutEastAsian) {
     }
 }
 
+// Text mostly of well-formed four-byte sequences with one whose lead byte lies beyond
+// U+10FFFF: uchardet calls it UTF-8, and iconv, asked to read it so, copied the faulty
+// sequence through into the text.
+TEST(SourceDecoding, TextNearlyUtf8ComesOutAsValidUtf8) {
+    const std::string bytes =
+        "UC-Km-KmR#KmR\xF1\xB3\xA3\xBF\xF1\xB3\xA1\xBFRKRKm\xF1\xB3\xA3\xBF\xF7\xB3\xA1\xBF"
+        "mm\xF1\xB3\xA3\xBF\xF1\xB3\xA1\xBFm";
+    const SourceDecoding outcome = decode_source(bytes);
+    if (const auto* decoded = std::get_if<DecodedSource>(&outcome)) {
+        EXPECT_FALSE(utf8::find_malformation(decoded->text(bytes))) << decoded->encoding;
+    }
+}
+
 const struct UndecodableCase {
     std::string name;
     std::string bytes;

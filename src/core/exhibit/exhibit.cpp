@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "exhibit/page_map.hpp"
 #include "layout/page_format.hpp"
 #include "layout/pdf_writer.hpp"
+#include "platform/out_of_memory.hpp"
 #include "platform/path_join.hpp"
 #include "reading/ordered_pool.hpp"
 #include "reading/reading_threads.hpp"
@@ -126,14 +128,17 @@ void Exhibit::read_program() {
                 const auto& converted = slot.analysis.decoded.converted;
                 return bytes.size() + (converted ? converted->size() : 0);
             } catch (...) {
-                slot.analysis.failure = std::current_exception();
-                return 0;
+                std::rethrow_exception(failure_on_file(files_[i].file_path()));
             }
         });
     for (std::size_t i = 0; i < files_.size(); ++i) {
         progress.current_file = files_[i].file_path();
         report_progress(progress);
-        take_file(static_cast<std::uint32_t>(i), reading.next().analysis);
+        try {
+            take_file(static_cast<std::uint32_t>(i), reading.next().analysis);
+        } catch (const std::bad_alloc&) {
+            throw OutOfMemory(files_[i].file_path());
+        }
         progress.files_read = i + 1;
         progress.lines_read = size_.lines().physical;
     }

@@ -5,6 +5,7 @@
 #include "exhibit/file_language.hpp"
 #include "file_info.hpp"
 #include "languages/comment_lines.hpp"
+#include "platform/out_of_memory.hpp"
 #include "processors/source_read_error.hpp"
 #include "selection/machine_made_text.hpp"
 #include "selection/third_party_notice.hpp"
@@ -88,7 +89,7 @@ void analyse_file(const FileInfo& file, std::string_view bytes,
         into.notice = selection::third_party_notice(into.text);
         sort_lines(file, settings.keep_comments, into);
     } catch (...) {
-        into.failure = std::current_exception();
+        into.failure = failure_on_file(file.file_path());
     }
 }
 

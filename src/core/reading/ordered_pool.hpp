@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -13,7 +15,11 @@ namespace velloran {
 // Runs `work(i, slot)` for i = 0 .. count - 1 on threads of its own, ahead of the caller,
 // who takes the slots in order. At most `ahead` items wait, and the threads take no more
 // while the bytes held (as `work` reports them) exceed `bytes_ahead`; the item the caller
-// waits for is always begun. `work` must not throw.
+// waits for is always begun.
+//
+// What `work` throws for an item (std::bad_alloc too) is thrown by next() in that item's
+// turn; should a thread fail outside the work, next() throws that at once. Either way the
+// threads go on no further than their items in hand, and the process goes on.
 //
 // Threads take a few items at a time, and the caller takes a run of items done at once:
 // waking a thread, or waiting for a lock, costs more than the work on one small file.
@@ -26,19 +32,18 @@ public:
     OrderedPool(std::size_t count, unsigned threads, std::size_t ahead, std::size_t bytes_ahead,
                 Work work)
         : count_(count), bytes_limit_(bytes_ahead), work_(std::move(work)), slots_(ahead + 1) {
-        for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
-            threads_.emplace_back([this] { run(); });
+        try {
+            threads_.reserve(std::max(threads, 1u));
+            for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
+                threads_.emplace_back([this] { run(); });
+            }
+        } catch (...) {
+            stop();  // the threads started must not outlive the pool that failed
+            throw;
         }
     }
 
-    ~OrderedPool() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        work_ready_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
+    ~OrderedPool() { stop(); }
 
     OrderedPool(const OrderedPool&) = delete;
     OrderedPool& operator=(const OrderedPool&) = delete;
@@ -47,17 +52,28 @@ public:
     Slot& next() {
         if (run_left_ == 0) wait_for_a_run();
         --run_left_;
-        return entry_of(caller_next_++).slot;
+        Entry& entry = entry_of(caller_next_++);
+        if (entry.failure) std::rethrow_exception(entry.failure);
+        return entry.slot;
     }
 
 private:
+    static constexpr std::size_t items_per_take = 4;
+    static constexpr std::size_t items_per_wake = 16;
+
     struct Entry {
         Slot slot{};
         std::size_t bytes = 0;
+        std::exception_ptr failure{};
         bool done = false;
     };
-    static constexpr std::size_t items_per_take = 4;
-    static constexpr std::size_t items_per_wake = 16;
+    // What a thread takes at once; fixed in size, so that taking items allocates nothing.
+    struct Take {
+        std::size_t count = 0;
+        std::array<std::size_t, items_per_take> items{};
+        std::array<std::size_t, items_per_take> bytes{};
+        std::array<std::exception_ptr, items_per_take> failures{};
+    };
 
     Entry& entry_of(std::size_t item) { return slots_[item % slots_.size()]; }
     const Entry& entry_of(std::size_t item) const { return slots_[item % slots_.size()]; }
@@ -70,12 +86,14 @@ private:
             Entry& entry = entry_of(released_);
             bytes_held_ -= entry.bytes;
             entry.bytes = 0;
+            entry.failure = nullptr;
             entry.done = false;
         }
         if (threads_waiting_ > 0 && has_room_for_a_take()) work_ready_.notify_all();
         caller_waits_ = true;
-        run_done_.wait(lock, [this] { return run_is_done(); });
+        run_done_.wait(lock, [this] { return pool_failure_ || run_is_done(); });
         caller_waits_ = false;
+        if (pool_failure_) std::rethrow_exception(pool_failure_);
         run_left_ = done_from(handed_out_);
     }
 
@@ -107,9 +125,30 @@ private:
                bytes_held_ < bytes_limit_;
     }
 
-    void run() {
-        std::vector<std::size_t> taken;
-        std::vector<std::size_t> bytes;
+    void stop() noexcept {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        work_ready_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    // A thread's failure outside the work stops every thread and is the caller's at once.
+    void run() noexcept {
+        try {
+            work_on_items();
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            if (!pool_failure_) pool_failure_ = std::current_exception();
+            stopping_ = true;
+            work_ready_.notify_all();
+            run_done_.notify_one();
+        }
+    }
+
+    void work_on_items() {
+        Take take;
         std::unique_lock lock(mutex_);
         for (;;) {
             ++threads_waiting_;
@@ -118,19 +157,30 @@ private:
             });
             --threads_waiting_;
             if (stopping_ || next_to_begin_ >= count_) return;
-            taken.clear();
-            while (taken.size() < items_per_take && may_begin()) taken.push_back(next_to_begin_++);
+            take.count = 0;
+            while (take.count < items_per_take && may_begin()) {
+                take.items[take.count++] = next_to_begin_++;
+            }
             lock.unlock();
-            bytes.clear();
-            for (const std::size_t item : taken) bytes.push_back(work_(item, entry_of(item).slot));
+            for (std::size_t i = 0; i < take.count; ++i) work_on(take, i);
             lock.lock();
-            for (std::size_t i = 0; i < taken.size(); ++i) {
-                Entry& entry = entry_of(taken[i]);
-                entry.bytes = bytes[i];
-                bytes_held_ += bytes[i];
+            for (std::size_t i = 0; i < take.count; ++i) {
+                Entry& entry = entry_of(take.items[i]);
+                entry.bytes = take.bytes[i];
+                entry.failure = std::move(take.failures[i]);
+                bytes_held_ += take.bytes[i];
                 entry.done = true;
             }
             if (caller_waits_ && run_is_done()) run_done_.notify_one();
+        }
+    }
+
+    void work_on(Take& take, std::size_t i) noexcept {
+        try {
+            take.bytes[i] = work_(take.items[i], entry_of(take.items[i]).slot);
+        } catch (...) {
+            take.bytes[i] = 0;
+            take.failures[i] = std::current_exception();
         }
     }
 
@@ -152,6 +202,7 @@ private:
     unsigned threads_waiting_ = 0;
     bool caller_waits_ = false;
     bool stopping_ = false;
+    std::exception_ptr pool_failure_{};
     std::vector<std::thread> threads_;  // last: started once everything else is in place
 };
 

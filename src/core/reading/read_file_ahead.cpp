@@ -1,5 +1,6 @@
 #include "reading/read_file_ahead.hpp"
 
+#include "platform/out_of_memory.hpp"
 #include "processors/file_processor.hpp"
 #include "selection/machine_made_text.hpp"
 
@@ -19,7 +20,7 @@ void read_kept_lines(const AheadReading& reading, KeptLines& lines, std::uint64_
             ++outcome.kept_lines;
         }
     } catch (...) {
-        outcome.failure = std::current_exception();
+        outcome.failure = failure_on_file(outcome.file.file_path());
     }
 }
 
@@ -49,7 +50,7 @@ std::optional<KeptLines> open_file_ahead(const AheadReading& reading, FileOutcom
         }
         return lines;
     } catch (...) {
-        outcome.failure = std::current_exception();
+        outcome.failure = failure_on_file(outcome.file.file_path());
         return std::nullopt;
     }
 }

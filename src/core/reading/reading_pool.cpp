@@ -18,9 +18,14 @@ std::uint64_t saturating_sum(std::uint64_t a, std::uint64_t b) noexcept {
 ReadingPool::ReadingPool(const AheadReading& reading, std::optional<std::uint64_t> lines_needed,
                          unsigned threads)
     : reading_(reading), lines_needed_(lines_needed) {
-    threads_.reserve(std::max(threads, 1u));
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
-        threads_.emplace_back([this] { read_files(); });
+    try {
+        threads_.reserve(std::max(threads, 1u));
+        for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
+            threads_.emplace_back([this] { read_files(); });
+        }
+    } catch (...) {
+        stop();  // the threads started wait for work until told to stop
+        throw;
     }
 }
 
@@ -48,11 +53,14 @@ std::deque<FileOutcome> ReadingPool::take_ready(std::uint64_t extracted) {
     lines_taken_ = extracted;
     run_is_at_front_ = true;
     work_ready_.notify_all();
-    outcome_ready_.wait(lock, [this] { return run_may_go_on(); });
+    outcome_ready_.wait(lock, [this] { return failure_ || run_may_go_on(); });
+    if (failure_) std::rethrow_exception(failure_);
 
     std::deque<FileOutcome> ready;
     for (; ready_ > 0; --ready_) {
         Slot& front = begun_.front();
+        // First, so that a failure to make room leaves the pool as it was.
+        ready.push_back(std::move(front.outcome));
         if (front.failed) {
             --failed_ahead_;
             lines_taken_ = unbounded;  // the run stops there
@@ -61,8 +69,7 @@ std::deque<FileOutcome> ReadingPool::take_ready(std::uint64_t extracted) {
             lines_ahead_ -= *front.line_bound;
             lines_taken_ = saturating_sum(lines_taken_, *front.line_bound);
         }
-        bytes_ahead_ -= front.outcome.kept_text.size();
-        ready.push_back(std::move(front.outcome));
+        bytes_ahead_ -= ready.back().kept_text.size();
         begun_.pop_front();
     }
     run_is_at_front_ = false;
@@ -91,9 +98,26 @@ void ReadingPool::take_rest(FileList& files) {
     waiting_.clear();
 }
 
-void ReadingPool::read_files() {
+// The failures of reading a file are its outcome's, for the run to meet in the file's turn.
+// Any other failure of a thread (memory for the pool's own lists) stops the pool, and the
+// run meets it at once.
+void ReadingPool::read_files() noexcept {
+    try {
+        read_batches();
+    } catch (...) {
+        const std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = std::current_exception();
+        stopping_ = true;
+        work_ready_.notify_all();
+        outcome_ready_.notify_all();
+    }
+}
+
+void ReadingPool::read_batches() {
     std::vector<Slot*> batch;
     std::vector<std::optional<KeptLines>> lines;
+    batch.reserve(files_per_batch);
+    lines.reserve(files_per_batch);
     std::unique_lock lock(mutex_);
     for (;;) {
         work_ready_.wait(lock, [this] {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <iterator>
 #include <optional>
@@ -28,6 +29,9 @@ namespace velloran {
 //
 // What is read ahead is bounded: at most max_files_ahead files and about max_bytes_ahead
 // bytes of kept text wait for the run.
+//
+// A file that fails, out of memory too, fails in its turn; a thread that fails otherwise
+// (memory for the pool's own lists) stops the pool, and take_ready() throws its failure.
 class ReadingPool {
 public:
     static constexpr std::size_t max_files_ahead = 256;
@@ -75,7 +79,8 @@ private:
         std::uint64_t size_at_open = 0;
     };
 
-    void read_files();
+    void read_files() noexcept;
+    void read_batches();
     void claim_batch(std::vector<Slot*>& batch);
     std::size_t open_batch(const std::vector<Slot*>& batch,
                            std::vector<std::optional<KeptLines>>& lines,
@@ -113,6 +118,8 @@ private:
     std::uint64_t bytes_ahead_ = 0;
     bool input_closed_ = false;
     bool stopping_ = false;
+    // What made a thread fail outside the files' own failures.
+    std::exception_ptr failure_{};
     std::vector<std::jthread> threads_;
 };
 

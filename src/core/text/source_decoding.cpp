@@ -111,7 +111,10 @@ SourceDecoding decoded_by_guess(std::string_view bytes) {
         if (auto decoded = decoded_as(bytes, guess)) return std::move(*decoded);
         return decoded_as_western(bytes);
     }
-    if (!guess.empty() && !looks_western(bytes)) {
+    // uchardet may name UTF-8 for text that is mostly UTF-8 but not wholly, which it is not:
+    // the text failed the check already. iconv then copies some faulty sequences through
+    // (lead bytes beyond U+10FFFF), so such a guess is no guess.
+    if (!guess.empty() && guess != "UTF-8" && !looks_western(bytes)) {
         if (auto decoded = decoded_as(bytes, guess)) return std::move(*decoded);
     }
     return decoded_as_western(bytes);

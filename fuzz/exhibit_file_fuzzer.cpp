@@ -1,0 +1,142 @@
+// Arbitrary bytes as one file of the exhibit, through the whole of its per-file work: the
+// bytes are decoded, judged, keyed and sorted into lines (analyse_file), each kept line is
+// searched for personal data and laid out in the page's columns. The first byte picks the
+// file's name, and so its language and comment syntax, and whether comments are kept.
+//
+// What must hold: a failure only for input that is not UTF-8; the text is valid UTF-8; a
+// machine-made file keeps nothing; every line is counted once as blank, comment or kept,
+// and the counts agree with one another; kept lines are valid UTF-8, without line ends, in
+// the text, in order; findings lie inside their line; every printed line fits the width,
+// and a line gives as many printed lines as its count says.
+#include <unicode/utf8.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "exhibit/file_analysis.hpp"
+#include "file_info.hpp"
+#include "layout/column_width.hpp"
+#include "layout/line_layout.hpp"
+#include "layout/page_format.hpp"
+#include "selection/sensitive_data.hpp"
+#include "text/utf8.hpp"
+
+namespace {
+
+using velloran::exhibit::FileAnalysis;
+
+void check(bool condition) {
+    if (!condition) std::abort();
+}
+
+struct Name {
+    const char* name;
+    const char* extension;
+};
+
+// Languages of every kind of comment: line markers, block pairs (nested in some), markup
+// comments, whole names without extension.
+constexpr std::array<Name, 16> names{{
+    {"Main.java", ".java"},   {"app.py", ".py"},       {"main.c", ".c"},
+    {"index.html", ".html"},  {"schema.sql", ".sql"},  {"Makefile", ""},
+    {"lib.rs", ".rs"},        {"init.lua", ".lua"},    {"Main.hs", ".hs"},
+    {"build.sh", ".sh"},      {"page.php", ".php"},    {"style.css", ".css"},
+    {"Dockerfile", ""},       {"core.clj", ".clj"},    {"unit.pas", ".pas"},
+    {"model.ml", ".ml"},
+}};
+
+int columns_of(std::string_view printed) {
+    int columns = 0;
+    const auto length = static_cast<std::int32_t>(printed.size());
+    for (std::int32_t offset = 0; offset < length;) {
+        UChar32 character = 0;
+        U8_NEXT(printed.data(), offset, length, character);
+        check(character >= 0 && character != U'\t');
+        columns += velloran::layout::column_width(static_cast<char32_t>(character));
+    }
+    return columns;
+}
+
+void check_counts(const FileAnalysis& analysis, bool keep_comments) {
+    const auto& counts = analysis.counts;
+    check(counts.code <= counts.non_blank && counts.non_blank <= counts.physical);
+    check(counts.physical - counts.non_blank == analysis.blank_lines);
+    check(counts.physical ==
+          analysis.blank_lines + analysis.comment_lines + analysis.kept.size());
+    if (keep_comments) {
+        check(analysis.comment_lines == 0 && analysis.kept.size() == counts.non_blank);
+    } else {
+        check(analysis.comment_lines == counts.non_blank - counts.code);
+        check(analysis.kept.size() == counts.code);
+    }
+}
+
+void check_kept_line(const FileAnalysis& analysis, const FileAnalysis::KeptLine& line,
+                     std::uint64_t previous_line) {
+    const std::string_view text = analysis.text;
+    check(line.text.data() >= text.data() &&
+          line.text.data() + line.text.size() <= text.data() + text.size());
+    check(line.source_line > previous_line && line.source_line <= analysis.counts.physical);
+    check(!velloran::utf8::find_malformation(line.text));
+    check(line.text.find_first_of("\r\n") == std::string_view::npos);
+}
+
+void check_findings(std::string_view line) {
+    for (const auto& finding : velloran::selection::find_sensitive_data(line)) {
+        check(finding.length > 0 && finding.offset + finding.length <= line.size());
+        check(!velloran::selection::describe(finding.kind).empty());
+    }
+}
+
+void check_layout(const velloran::layout::LineLayout& layout, std::string_view line,
+                  velloran::layout::PrintedLines& printed,
+                  velloran::layout::PrintedLines& scratch) {
+    layout.lay_out(line, printed);
+    check(printed.size() >= 1);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        check(columns_of(printed[i]) <= layout.width());
+    }
+    check(layout.printed_line_count(line, scratch) == printed.size());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const Name& name = names[data[0] % names.size()];
+    const bool keep_comments = (data[0] / names.size()) % 2 == 1;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const velloran::FileInfo file(std::string("/project/src/") + name.name, name.name,
+                                  name.extension);
+    // As the exhibit reads: its default rules, and comments kept when asked.
+    const velloran::selection::SelectionSettings settings{
+        .smart_select = true, .keep_comments = keep_comments, .detect_encoding = true};
+
+    FileAnalysis analysis;
+    velloran::exhibit::analyse_file(file, bytes, settings, analysis);
+    if (analysis.failure) {
+        check(velloran::utf8::find_malformation(bytes).has_value());
+        return 0;
+    }
+    check(!velloran::utf8::find_malformation(analysis.text));
+    if (analysis.machine_made) {
+        check(analysis.kept.empty() && !analysis.notice);
+        return 0;
+    }
+    check(!analysis.notice || !analysis.notice->empty());
+    check_counts(analysis, keep_comments);
+
+    const velloran::layout::LineLayout layout(velloran::layout::page_width);
+    velloran::layout::PrintedLines printed;
+    velloran::layout::PrintedLines scratch;
+    std::uint64_t previous_line = 0;
+    for (const FileAnalysis::KeptLine& line : analysis.kept) {
+        check_kept_line(analysis, line, previous_line);
+        previous_line = line.source_line;
+        check_findings(line.text);
+        check_layout(layout, line.text, printed, scratch);
+    }
+    return 0;
+}
