@@ -28,7 +28,8 @@ std::string sixty_lines() {
         } else if (i == 3) {
             text += "\ty3 = 1;\t// 日文人大 ok\n";
         } else {
-            text += "x" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+            const std::string number = std::to_string(i);
+            text.append("x").append(number).append(" = ").append(number).append(";\n");
         }
     }
     return text;
