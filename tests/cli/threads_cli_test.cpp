@@ -25,7 +25,9 @@ void write_project(const testing::TempDir& dir) {
             for (int line = 0; line < 40; ++line) {
                 text += "int v" + std::to_string(line) + " = " + std::to_string(folder) + ";\n";
             }
-            dir.write("m" + std::to_string(folder) + "/f" + std::to_string(file) + ".java", text);
+            std::string path = "m";
+            path.append(std::to_string(folder)).append("/f").append(std::to_string(file));
+            dir.write(path + ".java", text);
         }
     }
     dir.write("m5/sub/bad.java", "int late = 1;\n\xff\n");

@@ -67,6 +67,10 @@ struct Row {
     std::vector<std::string> runs{};
 };
 
+// GCC 12 warns that a row's optional selection may be used uninitialized as the list is
+// copied into the vector; every row's optional is value-initialized, as its type says.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 std::vector<Row> rows() {
     const std::string summary_of_two = "Total extracted: 2 lines";
     return {
@@ -146,6 +150,7 @@ std::vector<Row> rows() {
          .failure = "cannot save \"{root}/no/such/folder/code.docx\""},
     };
 }
+#pragma GCC diagnostic pop
 
 TEST(FrontEndExtraction, Rows) {
     for (const Row& row : rows()) {

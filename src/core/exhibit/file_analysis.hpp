@@ -24,7 +24,7 @@ namespace velloran::exhibit {
 // read and into `decoded`, so an analysis stays where it was made.
 struct FileAnalysis {
     struct KeptLine {
-        std::string_view text;       // with its line end, as the file has it
+        std::string_view text;       // without its line end
         std::uint64_t source_line;   // its physical line number
     };
 
