@@ -20,14 +20,11 @@ namespace velloran {
 Project::Project(const RunSettings& settings, std::ostream& console)
     : request_(settings.request),
       info_(settings, console),
-      output_(request_.output),
-      echo_(request_.echo),
       reading_threads_(settings.reading_threads),
       console_(console),
       warnings_(info_.warnings()) {
-    if (output_) {
+    if (request_.output) {
         output_paths_.emplace(info_, request_);
-        output_path_ = output_paths_->document;
         if (output_paths_->wants_pdf()) {
             require_pdf_writer(*output_paths_, request_);
             pdf_lines_.emplace();
@@ -37,7 +34,7 @@ Project::Project(const RunSettings& settings, std::ostream& console)
 }
 
 void Project::run() {
-    start_run(info_, echo_,
+    start_run(info_, request_.echo,
               "I'm going to extract " + console_form(info_.lines_to_extract()) + " lines from " +
                   info_.project_root() + ".",
               console_);
@@ -47,8 +44,8 @@ void Project::run() {
     } else {
         extract_with_reading_threads(reading_threads_);
     }
-    if (output_) write_outputs();
-    if (echo_) print_summary();
+    if (request_.output) write_outputs();
+    if (request_.echo) print_summary();
     if (!has_extracted_enough_lines()) {
         console_ << "Warning!! Not enough source code to extract "
                  << console_form(info_.lines_to_extract()) << " lines!\n";
@@ -130,7 +127,7 @@ void Project::export_line(std::string_view line) {
 }
 
 void Project::print_summary() const {
-    print_run_summary(console_, files_, output_path_, totals_);
+    print_run_summary(console_, files_, output_path(), totals_);
     if (output_paths_ && output_paths_->pdf) {
         console_ << "PDF written to: " << *output_paths_->pdf << '\n';
     }

@@ -53,7 +53,9 @@ public:
     // language reads. Known once discovery is done.
     const std::vector<std::string>& warnings() const noexcept { return warnings_; }
     // Empty when output is off.
-    const std::optional<std::string>& output_path() const noexcept { return output_path_; }
+    std::optional<std::string> output_path() const {
+        return output_paths_ ? std::optional(output_paths_->document) : std::nullopt;
+    }
 
 private:
     // A file left out by its text, to be tallied after what the walk left out.
@@ -81,14 +83,11 @@ private:
     RunRequest request_;
     ProjectInfo info_;
     RunTotals totals_;
-    bool output_;
-    bool echo_;
     unsigned reading_threads_;
     std::ostream& console_;
     FileList files_;
     std::vector<std::string> warnings_;
     selection::SelectionTally tally_;
-    std::optional<std::string> output_path_;
     std::optional<docx::Document> output_file_;
     std::optional<docx::Paragraph> paragraph_;
     std::optional<OutputPaths> output_paths_;

@@ -215,9 +215,9 @@ void Exhibit::write_outputs() {
     write_run_outputs(paths, request, map, lines_,
                       {.software_name = request.software_name,
                        .software_version = request.software_version},
-                      [this](const std::string& path) {
-                          write_exhibit_document(lines_, settings_.request.software_name,
-                                                 settings_.request.software_version, path);
+                      [&](const std::string& path) {
+                          write_exhibit_document(lines_, request.software_name,
+                                                 request.software_version, path);
                       },
                       warnings_);
 }

@@ -36,9 +36,9 @@ std::optional<KeptLines> open_file_ahead(const AheadReading& reading, FileOutcom
             outcome.left_out = selection::machine_made_rule(*text);
             if (outcome.left_out || text->size() > reading.largest_text_held) {
                 outcome.text_read = {};
+                if (outcome.left_out) return std::nullopt;
                 text.reset();
             }
-            if (outcome.left_out) return std::nullopt;
         }
         KeptLines lines = reading.registry.process(outcome.file, LineReader::default_block_size,
                                                    reading.decoding, text);
