@@ -7,15 +7,23 @@
 // machine-made file keeps nothing; every line is counted once as blank, comment or kept,
 // and the counts agree with one another; kept lines are valid UTF-8, without line ends, in
 // the text, in order; findings lie inside their line; every printed line fits the width,
-// and a line gives as many printed lines as its count says.
+// and a line gives as many printed lines as its count says. Read as a file too large to hold
+// (in small blocks, its lines in small pieces), the same bytes give the same outcome, counts
+// and pages.
 #include <unicode/utf8.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "exhibit/file_analysis.hpp"
+#include "exhibit/large_file_lines.hpp"
+#include "exhibit/source_line_cut.hpp"
+#include "memory_file.hpp"
+#include "platform/regular_file.hpp"
 #include "file_info.hpp"
 #include "layout/column_width.hpp"
 #include "layout/line_layout.hpp"
@@ -101,6 +109,54 @@ void check_layout(const velloran::layout::LineLayout& layout, std::string_view l
     check(layout.printed_line_count(line, scratch) == printed.size());
 }
 
+std::string message_of(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+bool same_lines(const velloran::layout::ExhibitLines& a, const velloran::layout::ExhibitLines& b) {
+    if (a.program_lines != b.program_lines || a.lines.size() != b.lines.size()) return false;
+    for (std::size_t i = 0; i < a.lines.size(); ++i) {
+        if (a.lines[i].text != b.lines[i].text || a.lines[i].source_line != b.lines[i].source_line) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bytes read as a file too large to hold give what they give held whole.
+void check_streamed(const velloran::FileInfo& file, std::string_view bytes, std::size_t held,
+                    const velloran::selection::SelectionSettings& settings,
+                    const FileAnalysis& whole) {
+    const velloran::fuzz::MemoryFile memory(bytes);
+    auto opened = velloran::open_regular_file(memory.path().c_str(), velloran::OpenWait::never_wait);
+    check(opened.has_value());
+    FileAnalysis streamed;
+    velloran::exhibit::analyse_large_file(file, opened.value().fd.get(), held, settings, streamed);
+    check(!streamed.failure == !whole.failure);
+    if (whole.failure) {
+        check(message_of(streamed.failure) == message_of(whole.failure));
+        return;
+    }
+    check(streamed.decoded.encoding == whole.decoded.encoding);
+    check(streamed.machine_made == whole.machine_made);
+    if (whole.machine_made) return;
+    check(streamed.content == whole.content && streamed.notice == whole.notice);
+    const velloran::FileInfo same_path(memory.path(), file.file_name(), file.file_extension());
+    velloran::exhibit::SourceLineCut whole_cut{velloran::layout::LineLayout(velloran::layout::page_width)};
+    for (const FileAnalysis::KeptLine& line : whole.kept) whole_cut.add(line.text, 0, line.source_line);
+    velloran::exhibit::SourceLineCut streamed_cut{velloran::layout::LineLayout(velloran::layout::page_width)};
+    const velloran::exhibit::LineTally tally = velloran::exhibit::take_large_file_lines(
+        same_path, 0, streamed, settings.keep_comments, held, streamed_cut);
+    check(tally.counts.physical == whole.counts.physical &&
+          tally.counts.non_blank == whole.counts.non_blank && tally.counts.code == whole.counts.code &&
+          tally.blank_lines == whole.blank_lines && tally.comment_lines == whole.comment_lines);
+    check(same_lines(streamed_cut.take(), whole_cut.take()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FileAnalysis analysis;
     velloran::exhibit::analyse_file(file, bytes, settings, analysis);
+    check_streamed(file, bytes, 8 + data[0] % 61, settings, analysis);
     if (analysis.failure) {
         check(velloran::utf8::find_malformation(bytes).has_value());
         return 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velloran::exhibit {
 namespace {
@@ -62,6 +64,70 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"AboutTwoHalves", 1370}, Shape{"OverTwoHalves", 1400},
                       Shape{"Large", 40000}),
     [](const auto& info) { return info.param.name; });
+
+// A line too long to hold, given in pieces, lands as it does whole, on either side of the
+// halves' edge or across both halves; a line given in pieces and then dropped leaves nothing.
+TEST(SourceLineCut, LongLinesInPiecesLandAsWholeLinesDo) {
+    const auto long_line = [](std::size_t columns, char letter) {
+        std::string line;
+        while (line.size() < columns) line += std::string(1, letter) + "\t中文" + std::string(50, letter);
+        return line;
+    };
+    // Ordinary lines before each long one, and the long one's length.
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::uint64_t, std::size_t>> shape;
+    } cases[] = {
+        {"InTheFirstHalf", {{10, 3000}, {200, 0}}},
+        {"AcrossTheHalvesEdge", {{600, 20000}, {900, 0}}},
+        {"OverBothHalves", {{5, 400000}, {20, 0}}},
+        {"InTheLastHalf", {{2000, 30000}, {50, 0}}},
+        {"LastOfAll", {{2000, 9000}}},
+        {"SeveralInTheRing", {{1500, 5000}, {3, 7000}, {2, 200}, {10, 0}}},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece_size : {std::size_t{7}, std::size_t{1000}}) {
+            SourceLineCut whole{layout::LineLayout(85)};
+            SourceLineCut pieces{layout::LineLayout(85)};
+            std::uint64_t number = 0;
+            for (const auto& [ordinary, columns] : c.shape) {
+                for (std::uint64_t i = 0; i < ordinary; ++i) {
+                    const std::string line = source_line(++number);
+                    whole.add(line, 1, number);
+                    pieces.add(line, 1, number);
+                }
+                if (columns == 0) continue;
+                const auto add_pieces = [&](std::string_view line, std::uint32_t file) {
+                    while (!line.empty()) {
+                        std::size_t end = std::min(line.size(), piece_size);
+                        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+                        pieces.add_piece(line.substr(0, end), file, number);
+                        line.remove_prefix(end);
+                    }
+                };
+                add_pieces(long_line(columns / 2, 'd'), 2);
+                pieces.drop_long_line();
+                const std::string line = long_line(columns, static_cast<char>('a' + number % 26));
+                whole.add(line, 3, ++number);
+                add_pieces(line, 3);
+                pieces.end_long_line();
+            }
+            const layout::ExhibitLines expected = whole.take();
+            const layout::ExhibitLines got = pieces.take();
+            const std::string where = std::string(c.name) + ", pieces of " + std::to_string(piece_size);
+            EXPECT_EQ(got.program_lines, expected.program_lines) << where;
+            EXPECT_EQ(got.head_end, expected.head_end) << where;
+            EXPECT_EQ(got.tail_start, expected.tail_start) << where;
+            ASSERT_EQ(got.lines.size(), expected.lines.size()) << where;
+            for (std::size_t i = 0; i < got.lines.size(); ++i) {
+                ASSERT_EQ(got.lines[i].text, expected.lines[i].text) << where << ", printed line " << i;
+                ASSERT_EQ(got.lines[i].file, expected.lines[i].file) << where << ", printed line " << i;
+                ASSERT_EQ(got.lines[i].source_line, expected.lines[i].source_line)
+                    << where << ", printed line " << i;
+            }
+        }
+    }
+}
 
 TEST(SourceLineCut, IsEmptyAfterTakingAndStartsAgain) {
     SourceLineCut cut{layout::LineLayout(85)};

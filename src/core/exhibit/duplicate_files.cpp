@@ -1,11 +1,39 @@
 #include "exhibit/duplicate_files.hpp"
 
-#include <functional>
+#include <xxhash.h>
+
+#include <new>
 
 namespace velloran::exhibit {
 
+struct DuplicateFiles::Keyer::State {
+    XXH3_state_t* xxh3 = XXH3_createState();
+    State() {
+        if (!xxh3) throw std::bad_alloc();
+        XXH3_64bits_reset(xxh3);
+    }
+    ~State() { XXH3_freeState(xxh3); }
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+};
+
+DuplicateFiles::Keyer::Keyer() : state_(std::make_unique<State>()) {}
+DuplicateFiles::Keyer::~Keyer() = default;
+DuplicateFiles::Keyer::Keyer(Keyer&&) noexcept = default;
+DuplicateFiles::Keyer& DuplicateFiles::Keyer::operator=(Keyer&&) noexcept = default;
+
+void DuplicateFiles::Keyer::add(std::string_view piece) noexcept {
+    XXH3_64bits_update(state_->xxh3, piece.data(), piece.size());
+    size_ += piece.size();
+}
+
+DuplicateFiles::Key DuplicateFiles::Keyer::key() const noexcept {
+    return {static_cast<std::size_t>(XXH3_64bits_digest(state_->xxh3)), size_};
+}
+
 DuplicateFiles::Key DuplicateFiles::key_of(std::string_view content) noexcept {
-    return {std::hash<std::string_view>{}(content), content.size()};
+    return {static_cast<std::size_t>(XXH3_64bits(content.data(), content.size())),
+            content.size()};
 }
 
 std::optional<std::uint32_t> DuplicateFiles::original_of(const Key& content,

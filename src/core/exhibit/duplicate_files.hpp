@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -10,7 +11,7 @@ namespace velloran::exhibit {
 
 // Finds files whose content is identical to an earlier file's: a copied file goes into the
 // exhibit once, as the first of its copies in the exhibit's order. Files are known by their
-// place in the run's file list; contents by their length and a 64-bit hash, never held.
+// place in the run's file list; contents by their length and a 64-bit hash (XXH3), never held.
 class DuplicateFiles {
 public:
     struct Copy {
@@ -25,6 +26,23 @@ public:
         bool operator==(const Key&) const = default;
     };
     static Key key_of(std::string_view content) noexcept;
+
+    // Keys a content given in pieces, in order, as key_of keys it whole.
+    class Keyer {
+    public:
+        Keyer();
+        ~Keyer();
+        Keyer(Keyer&&) noexcept;
+        Keyer& operator=(Keyer&&) noexcept;
+
+        void add(std::string_view piece) noexcept;
+        Key key() const noexcept;
+
+    private:
+        struct State;
+        std::unique_ptr<State> state_;
+        std::size_t size_ = 0;
+    };
 
     // The earlier file with the same content as the one `content` keys, or none; the first
     // file of a content is remembered as its original. Empty content is nobody's copy.

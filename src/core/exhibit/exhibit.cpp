@@ -15,11 +15,14 @@
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/file_analysis.hpp"
 #include "exhibit/file_language.hpp"
+#include "exhibit/large_file_lines.hpp"
 #include "exhibit/page_map.hpp"
 #include "layout/page_format.hpp"
 #include "layout/pdf_writer.hpp"
 #include "platform/out_of_memory.hpp"
 #include "platform/path_join.hpp"
+#include "platform/regular_file.hpp"
+#include "processors/source_read_error.hpp"
 #include "reading/ordered_pool.hpp"
 #include "reading/reading_threads.hpp"
 #include "reading/source_file_reader.hpp"
@@ -34,8 +37,8 @@ namespace {
 // many bytes unless a file is larger on its own.
 constexpr std::size_t files_ahead = 64;
 constexpr std::size_t bytes_ahead = 8 << 20;
-// A buffer grown by a large file is given back before its slot reads the next, so the slots'
-// memory stays near the bytes ahead however large one file was.
+// A buffer or a list of lines grown by a large file is given back before its slot reads the
+// next, so the slots' memory stays near the bytes ahead however large one file was.
 constexpr std::size_t kept_buffer_size = 1 << 20;
 
 // One file read ahead: its bytes, and what was learnt from them.
@@ -122,11 +125,25 @@ void Exhibit::read_program() {
         [this](std::size_t i, ReadFile& slot) -> std::size_t {
             slot.analysis.clear();
             slot.reader.release_if_larger_than(kept_buffer_size);
+            if (slot.analysis.kept.capacity() * sizeof(FileAnalysis::KeptLine) > kept_buffer_size) {
+                slot.analysis.kept = {};
+            }
             try {
-                const std::string_view bytes = slot.reader.read(files_[i].file_path());
-                analyse_file(files_[i], bytes, *settings_.request.selection, slot.analysis);
+                const std::string& path = files_[i].file_path();
+                const auto& selection = *settings_.request.selection;
+                auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
+                if (!opened) throw SourceReadError::cannot_open(path, opened.fault().reason());
+                if (opened.value().size > settings_.largest_file_held) {
+                    analyse_large_file(files_[i], opened.value().fd.get(),
+                                       stream_block_size(settings_.largest_file_held),
+                                       selection, slot.analysis);
+                    return 0;
+                }
+                const std::string_view bytes = slot.reader.read(path, opened.value());
+                analyse_file(files_[i], bytes, selection, slot.analysis);
                 const auto& converted = slot.analysis.decoded.converted;
-                return bytes.size() + (converted ? converted->size() : 0);
+                return bytes.size() + (converted ? converted->size() : 0) +
+                       slot.analysis.kept.size() * sizeof(FileAnalysis::KeptLine);
             } catch (...) {
                 std::rethrow_exception(failure_on_file(files_[i].file_path()));
             }
@@ -149,7 +166,7 @@ void Exhibit::read_program() {
 void Exhibit::take_file(std::uint32_t index, const FileAnalysis& analysis) {
     if (analysis.failure) std::rethrow_exception(analysis.failure);
     FileInfo& file = files_[index];
-    if (!analysis.decoded.is_utf8()) file.decoded_from(analysis.decoded.encoding);
+    if (analysis.decoded.encoding != "UTF-8") file.decoded_from(analysis.decoded.encoding);
     if (analysis.machine_made) {
         tally_.record({.kind = *analysis.machine_made}, file.file_path(), false);
         return;
@@ -161,15 +178,22 @@ void Exhibit::take_file(std::uint32_t index, const FileAnalysis& analysis) {
 
 void Exhibit::take_lines(std::uint32_t index, const FileAnalysis& analysis) {
     FileInfo& file = files_[index];
+    LineTally tally = analysis;
+    if (analysis.streamed) {
+        const bool keep_comments = settings_.request.selection->keep_comments;
+        tally = take_large_file_lines(file, index, analysis, keep_comments,
+                                      settings_.largest_file_held, cut_);
+        file.extracted_lines(tally.counts.non_blank - tally.comment_lines);
+    }
     for (const FileAnalysis::KeptLine& line : analysis.kept) {
         file.extracted_line();
         cut_.add(line.text, index, line.source_line);
     }
-    file.skipped_lines(analysis.blank_lines, analysis.comment_lines);
+    file.skipped_lines(tally.blank_lines, tally.comment_lines);
     printed_source_lines_ += file.extracted_lines();
     totals_.lines_skipped_comments += file.comment_lines();
     totals_.lines_skipped_blank += file.blank_lines();
-    size_.add(language_name(file, language_of(file)), analysis.counts);
+    size_.add(language_name(file, language_of(file)), tally.counts);
 }
 
 // Personal data and secrets are looked for on the pages only: that is what the office sees.

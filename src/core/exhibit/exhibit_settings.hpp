@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "exhibit/exhibit_progress.hpp"
@@ -14,6 +15,11 @@ inline selection::SelectionSettings default_selection() {
     return {.smart_select = true, .detect_encoding = true};
 }
 
+// Files larger than this are not held whole: they are looked at as they are read, in blocks,
+// and read again in their turn for their lines, and a line longer than this goes on in
+// pieces. Memory then stays flat however large one file or one line is.
+inline constexpr std::size_t default_largest_file_held = std::size_t{1} << 20;
+
 // What one run of the registration exhibit is asked for. The request's name and version
 // head every page; its selection, when none is given, is default_selection().
 struct ExhibitSettings {
@@ -25,6 +31,8 @@ struct ExhibitSettings {
     std::string first_file{};
     // Told of the run's progress; may cancel it. None when empty.
     ProgressCallback progress{};
+    // Tests lower it to have small files read as large ones are.
+    std::size_t largest_file_held = default_largest_file_held;
 };
 
 }  // namespace velloran::exhibit

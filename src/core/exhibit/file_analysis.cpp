@@ -7,6 +7,7 @@
 #include "languages/comment_lines.hpp"
 #include "platform/out_of_memory.hpp"
 #include "processors/source_read_error.hpp"
+#include "reading/source_text_stream.hpp"
 #include "selection/machine_made_text.hpp"
 #include "selection/third_party_notice.hpp"
 #include "text/text_lines.hpp"
@@ -39,29 +40,71 @@ text::DecodedSource decode(const FileInfo& file, std::string_view bytes,
 void sort_lines(const FileInfo& file, bool keep_comments, FileAnalysis& into) {
     languages::CommentLines comments(language_of(file));
     text::for_each_line(into.text, [&](std::string_view line) {
-        LineCounts& counts = into.counts;
-        ++counts.physical;
-        switch (comments.classify(line)) {
-        case LineKind::blank:
-            ++into.blank_lines;
-            return;
-        case LineKind::comment:
-            ++counts.non_blank;
-            if (!keep_comments) {
-                ++into.comment_lines;
-                return;
-            }
-            break;
-        case LineKind::code:
-            ++counts.non_blank;
-            ++counts.code;
-            break;
+        if (into.count(comments.classify(line), keep_comments)) {
+            into.kept.push_back({line, into.counts.physical});
         }
-        into.kept.push_back({line, counts.physical});
     });
 }
 
+// A generator's mark and a licence notice stand at a file's top: of a file too large to
+// hold, this much of its start is kept to look for them.
+constexpr std::size_t large_file_start_kept = std::size_t{64} << 10;
+
+// Reads a file too large to hold once, as `encoding`, and looks at it as analyse_file looks
+// at a file held whole; the fault where its bytes stop fitting the encoding, if they do.
+std::optional<text::UndecodableSource> look_at_large_file(
+    const FileInfo& file, int fd, std::size_t block_size, const std::string& encoding,
+    const selection::SelectionSettings& settings, FileAnalysis& into) {
+    SourceTextStream stream(file.file_path(), fd, encoding, block_size);
+    DuplicateFiles::Keyer keyer;
+    selection::MinifiedTextMeter meter;
+    std::string start;
+    for (std::string_view piece = stream.next(); !piece.empty(); piece = stream.next()) {
+        keyer.add(piece);
+        if (settings.smart_select) meter.add(piece);
+        if (start.size() < large_file_start_kept) {
+            start.append(piece.substr(0, large_file_start_kept - start.size()));
+        }
+    }
+    if (stream.fault()) return stream.fault();
+    if (settings.smart_select) {
+        if (selection::generated_mark(start)) {
+            into.machine_made = selection::ExclusionRule::Kind::generated;
+        } else if (meter.is_minified()) {
+            into.machine_made = selection::ExclusionRule::Kind::minified_content;
+        }
+        if (into.machine_made) return std::nullopt;
+    }
+    into.content = keyer.key();
+    into.notice = selection::third_party_notice(start);
+    return std::nullopt;
+}
+
+SourceReadError undecodable(const FileInfo& file, const text::UndecodableSource& fault) {
+    return SourceReadError::invalid_utf8(file.file_path(), fault.line_number, fault.byte_offset,
+                                         fault.reason);
+}
+
 }  // namespace
+
+bool LineTally::count(LineKind kind, bool keep_comments) noexcept {
+    ++counts.physical;
+    switch (kind) {
+    case LineKind::blank:
+        ++blank_lines;
+        return false;
+    case LineKind::comment:
+        ++counts.non_blank;
+        if (keep_comments) return true;
+        ++comment_lines;
+        return false;
+    case LineKind::code:
+        ++counts.non_blank;
+        ++counts.code;
+        return true;
+    }
+    return false;
+}
 
 void FileAnalysis::clear() noexcept {
     failure = nullptr;
@@ -71,8 +114,8 @@ void FileAnalysis::clear() noexcept {
     content = {};
     notice.reset();
     kept.clear();
-    counts = {};
-    blank_lines = comment_lines = 0;
+    streamed = false;
+    static_cast<LineTally&>(*this) = {};
 }
 
 void analyse_file(const FileInfo& file, std::string_view bytes,
@@ -88,6 +131,26 @@ void analyse_file(const FileInfo& file, std::string_view bytes,
         into.content = DuplicateFiles::key_of(into.text);
         into.notice = selection::third_party_notice(into.text);
         sort_lines(file, settings.keep_comments, into);
+    } catch (...) {
+        into.failure = failure_on_file(file.file_path());
+    }
+}
+
+void analyse_large_file(const FileInfo& file, int fd, std::size_t block_size,
+                        const selection::SelectionSettings& settings, FileAnalysis& into) {
+    try {
+        into.streamed = true;
+        into.decoded.encoding = "UTF-8";
+        auto fault = look_at_large_file(file, fd, block_size, into.decoded.encoding, settings, into);
+        if (!fault) return;
+        if (!settings.detect_encoding) throw undecodable(file, *fault);
+        LargeFileEncoding chosen = choose_large_file_encoding(file.file_path(), fd, *fault);
+        if (chosen.fault) throw undecodable(file, *chosen.fault);
+        into.clear();
+        into.streamed = true;
+        into.decoded.encoding = std::move(chosen.encoding);
+        fault = look_at_large_file(file, fd, block_size, into.decoded.encoding, settings, into);
+        if (fault) throw undecodable(file, *fault);
     } catch (...) {
         into.failure = failure_on_file(file.file_path());
     }

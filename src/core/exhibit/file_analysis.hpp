@@ -9,6 +9,7 @@
 
 #include "exhibit/duplicate_files.hpp"
 #include "exhibit/program_size.hpp"
+#include "languages/comment_lines.hpp"
 #include "selection/exclusion_rule.hpp"
 #include "selection/selection_settings.hpp"
 #include "text/source_decoding.hpp"
@@ -19,10 +20,20 @@ class FileInfo;
 
 namespace velloran::exhibit {
 
+// A file's lines by kind.
+struct LineTally {
+    LineCounts counts{};
+    std::uint64_t blank_lines = 0;
+    std::uint64_t comment_lines = 0;
+
+    // Counts the next line, of this kind; true when it is kept.
+    bool count(languages::LineKind kind, bool keep_comments) noexcept;
+};
+
 // What the exhibit learns from one file's bytes on its own, worked out ahead of the run on a
 // thread of its own; the run then takes it in the file's turn. Views point into the bytes
 // read and into `decoded`, so an analysis stays where it was made.
-struct FileAnalysis {
+struct FileAnalysis : LineTally {
     struct KeptLine {
         std::string_view text;       // without its line end
         std::uint64_t source_line;   // its physical line number
@@ -36,9 +47,10 @@ struct FileAnalysis {
     DuplicateFiles::Key content{};
     std::optional<std::string> notice{};
     std::vector<KeptLine> kept{};
-    LineCounts counts{};
-    std::uint64_t blank_lines = 0;
-    std::uint64_t comment_lines = 0;
+    // A file too large to hold (ExhibitSettings::largest_file_held): `text` and `kept` stay
+    // empty and the counts zero, `decoded.encoding` names what its bytes are read as, and its lines are read
+    // again in its turn (take_large_file_lines).
+    bool streamed = false;
 
     // Empties it for the next file, keeping the memory of its lists.
     void clear() noexcept;
@@ -50,5 +62,11 @@ struct FileAnalysis {
 // file's language. Failures are kept in `into.failure`.
 void analyse_file(const FileInfo& file, std::string_view bytes,
                   const selection::SelectionSettings& settings, FileAnalysis& into);
+
+// The same for a file too large to hold, open as `fd`, as it is read in blocks of at most
+// `block_size` bytes; its lines are not sorted yet. A file that is not UTF-8 has its encoding chosen by its start (see
+// choose_large_file_encoding) and is read again, converted.
+void analyse_large_file(const FileInfo& file, int fd, std::size_t block_size,
+                        const selection::SelectionSettings& settings, FileAnalysis& into);
 
 }  // namespace velloran::exhibit

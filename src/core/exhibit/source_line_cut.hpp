@@ -22,6 +22,13 @@ public:
 
     // Takes the next kept line (valid UTF-8, without its line end).
     void add(std::string_view line, std::uint32_t file, std::uint64_t source_line);
+    // Takes the next kept line in pieces, for a line too long to hold: each piece (cut on a
+    // character boundary) in order, at least one, then the line's end. The line gives the printed lines it
+    // would give whole; only those that may end up on the pages are held.
+    void add_piece(std::string_view piece, std::uint32_t file, std::uint64_t source_line);
+    void end_long_line();
+    // Forgets the pieces given since the last line: that line is not kept after all.
+    void drop_long_line();
     std::uint64_t program_lines() const noexcept { return program_lines_; }
     // Hands the exhibit's lines over; the cut is empty afterwards.
     layout::ExhibitLines take();
@@ -33,7 +40,25 @@ private:
         std::uint64_t source_line = 0;
         std::uint64_t skipped = 0;  // leading printed lines already in the first half
         std::uint64_t printed = 0;  // printed lines still to come from it
+        // For a line too long to hold, laid out as it came: its last printed lines, up to a
+        // half of them; `text` is empty then.
+        std::vector<std::string> last_printed;
     };
+
+    // A line too long to hold, while its pieces come.
+    struct LongLine {
+        bool open = false;
+        std::uint32_t file = 0;
+        std::uint64_t source_line = 0;
+        layout::LineLayout::Position position;
+        std::string current;             // the printed line being filled
+        std::uint64_t in_head = 0;       // its printed lines that went to the first half
+        std::uint64_t after_head = 0;    // and those after them
+        std::vector<std::string> last;   // the last of those, a half at most, as a ring
+        std::size_t last_start = 0;
+    };
+
+    void take_long_line_printed();
 
     void add_to_head(std::string_view line, std::uint32_t file, std::uint64_t source_line);
     void wait(std::string_view line, std::uint32_t file, std::uint64_t source_line,
@@ -48,6 +73,7 @@ private:
     std::size_t ring_size_ = 0;
     std::uint64_t ring_printed_ = 0;  // printed lines still to come from the ring's lines
     std::uint64_t program_lines_ = 0;
+    LongLine long_;
 };
 
 }  // namespace velloran::exhibit

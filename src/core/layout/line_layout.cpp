@@ -51,15 +51,50 @@ std::size_t LineLayout::printed_line_count(std::string_view line, PrintedLines& 
     return scratch.size();
 }
 
-// Most source text is plain ASCII: such stretches go in whole, cut only at the margin; tabs,
-// controls and other characters are taken one at a time.
+namespace {
+
+// Printed lines into the reused buffer of PrintedLines.
+struct IntoBuffer {
+    std::string& text;
+    std::vector<std::size_t>& ends;
+    void append(std::string_view characters) { text.append(characters); }
+    void next_line() { ends.push_back(text.size()); }
+};
+
+// Printed lines to a caller, for lines laid out piece by piece.
+struct ToCaller {
+    const std::function<void(std::string_view)>& append_to;
+    const std::function<void()>& start_next;
+    void append(std::string_view characters) { append_to(characters); }
+    void next_line() { start_next(); }
+};
+
+}  // namespace
+
 void LineLayout::lay_out(std::string_view line, PrintedLines& printed) const {
     printed.text_.clear();
     printed.ends_.clear();
-    int column = 0;                 // on the current printed line
-    std::uint64_t line_column = 0;  // along the whole line, which is what tab stops count
+    IntoBuffer into{printed.text_, printed.ends_};
+    Position position;
+    place(line, position, into);
+    into.next_line();
+}
+
+void LineLayout::lay_out_piece(std::string_view piece, Position& position,
+                               const std::function<void(std::string_view)>& append,
+                               const std::function<void()>& next_line) const {
+    ToCaller to{append, next_line};
+    place(piece, position, to);
+}
+
+// Most source text is plain ASCII: such stretches go in whole, cut only at the margin; tabs,
+// controls and other characters are taken one at a time.
+template <typename Printed>
+void LineLayout::place(std::string_view line, Position& position, Printed& printed) const {
+    int& column = position.column;
+    std::uint64_t& line_column = position.line_column;
     const auto start_next_line = [&] {
-        printed.ends_.push_back(printed.text_.size());
+        printed.next_line();
         column = 0;
     };
     // Characters one column wide each, as many as fit on each printed line.
@@ -69,14 +104,14 @@ void LineLayout::lay_out(std::string_view line, PrintedLines& printed) const {
             if (column == width_) start_next_line();
             const std::size_t fitting =
                 std::min(text.size(), static_cast<std::size_t>(width_ - column));
-            printed.text_.append(text.substr(0, fitting));
+            printed.append(text.substr(0, fitting));
             column += static_cast<int>(fitting);
             text.remove_prefix(fitting);
         }
     };
-    const auto place = [&](std::string_view character, int columns) {
+    const auto place_wide = [&](std::string_view character, int columns) {
         if (column + columns > width_) start_next_line();
-        printed.text_.append(character);
+        printed.append(character);
         column += columns;
         line_column += static_cast<std::uint64_t>(columns);
     };
@@ -97,9 +132,8 @@ void LineLayout::lay_out(std::string_view line, PrintedLines& printed) const {
         const std::int32_t character = utf8::next_code_point(line, offset);
         if (character < 0) throw std::invalid_argument("a printed line must be valid UTF-8");
         const int columns = column_width(static_cast<char32_t>(character));
-        if (columns > 0) place(line.substr(start, offset - start), columns);
+        if (columns > 0) place_wide(line.substr(start, offset - start), columns);
     }
-    printed.ends_.push_back(printed.text_.size());
 }
 
 }  // namespace velloran::layout

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +46,23 @@ public:
     // `scratch` is laid out otherwise.
     std::size_t printed_line_count(std::string_view line, PrintedLines& scratch) const;
 
+    // Where the layout of a line stands between two of its pieces.
+    struct Position {
+        int column = 0;                 // on the current printed line
+        std::uint64_t line_column = 0;  // along the whole line, which is what tab stops count
+    };
+    // Lays the next piece of a line out from `position` (valid UTF-8, cut on a character
+    // boundary): its characters go to `append`, and `next_line` is called each time a
+    // printed line is full and the next one starts. A line laid out piece by piece gives the
+    // printed lines lay_out gives it whole.
+    void lay_out_piece(std::string_view piece, Position& position,
+                       const std::function<void(std::string_view)>& append,
+                       const std::function<void()>& next_line) const;
+
 private:
+    template <typename Printed>
+    void place(std::string_view text, Position& position, Printed& printed) const;
+
     int width_;
     int tab_size_;
     std::string spaces_;  // a whole tab's worth

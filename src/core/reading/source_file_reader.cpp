@@ -11,7 +11,11 @@ std::string_view SourceFileReader::read(const std::string& path) {
     // Without waiting, so that a named pipe put where a source file was cannot stall the run.
     auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
     if (!opened) throw SourceReadError::cannot_open(path, opened.fault().reason());
-    auto read = read_to_end(opened.value().fd.get(), opened.value().size, [this](std::size_t size) {
+    return read(path, opened.value());
+}
+
+std::string_view SourceFileReader::read(const std::string& path, const OpenedFile& file) {
+    auto read = read_to_end(file.fd.get(), file.size, [this](std::size_t size) {
         reserve(size);
         return buffer_.get();
     });

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/regular_file.hpp"
+
 namespace velloran {
 
 // Reads whole source files into one buffer that is reused from file to file. The exhibit
@@ -16,6 +18,8 @@ public:
     // The bytes of the file at `path`, valid until the next call. Throws SourceReadError
     // when the file cannot be opened or read, or is no regular file.
     std::string_view read(const std::string& path);
+    // The same for the file at `path` that is open as `file`.
+    std::string_view read(const std::string& path, const OpenedFile& file);
     // Gives the buffer back when it has grown beyond `size` bytes.
     void release_if_larger_than(std::size_t size) noexcept;
 

@@ -96,6 +96,23 @@ bool is_minified_text(std::string_view text) {
     return wide_columns * 2 > all_columns;
 }
 
+void MinifiedTextMeter::add(std::string_view piece) noexcept {
+    while (!piece.empty()) {
+        const std::size_t end = piece.find('\n');
+        line_columns_ += code_points(piece.substr(0, end));
+        if (end == std::string_view::npos) return;
+        all_columns_ += line_columns_;
+        if (line_columns_ > minified_line_columns) wide_columns_ += line_columns_;
+        line_columns_ = 0;
+        piece.remove_prefix(end + 1);
+    }
+}
+
+bool MinifiedTextMeter::is_minified() const noexcept {
+    const std::size_t last_wide = line_columns_ > minified_line_columns ? line_columns_ : 0;
+    return (wide_columns_ + last_wide) * 2 > all_columns_ + line_columns_;
+}
+
 std::optional<std::string_view> generated_mark(std::string_view text) {
     text = text.substr(0, generated_mark_bytes);
     // Every mark holds the word "generated"; text without it, in the cases the tools write,

@@ -128,6 +128,13 @@ std::optional<std::string_view> utf16_by_byte_order_mark(std::string_view bytes)
 
 }  // namespace
 
+SourceDecoding decode_by_guess(std::string_view bytes) { return decoded_by_guess(bytes); }
+
+std::string converter_name(std::string_view encoding) {
+    if (encoding == "Shift_JIS") return iconv_name("SHIFT_JIS");
+    return std::string(encoding);
+}
+
 std::optional<UndecodableSource> find_utf8_fault(std::string_view bytes) {
     const auto malformation = utf8::find_malformation(bytes);
     if (!malformation) return std::nullopt;

@@ -50,6 +50,13 @@ using SourceDecoding = std::variant<DecodedSource, UndecodableSource>;
 // Line ends stay as they are; text converted from UTF-16 loses its byte order mark only.
 SourceDecoding decode_source(std::string_view bytes);
 
+// Rules 4 to 6 alone: the text of `bytes` (not UTF-8, no byte order mark, no NUL byte) in
+// the charset guessed for them.
+SourceDecoding decode_by_guess(std::string_view bytes);
+
+// The name iconv knows an encoding by, for an encoding that DecodedSource names.
+std::string converter_name(std::string_view encoding);
+
 // Where `bytes` stop being UTF-8, as decode_source reports bytes that fit no encoding; none
 // when they are UTF-8 throughout.
 std::optional<UndecodableSource> find_utf8_fault(std::string_view bytes);

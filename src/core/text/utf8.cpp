@@ -77,6 +77,18 @@ std::optional<Malformation> find_malformation(std::string_view text) noexcept {
     return std::nullopt;
 }
 
+std::size_t whole_sequences_size(std::string_view text) noexcept {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const std::size_t size = text.size();
+    for (std::size_t back = 1; back <= 4 && back <= size; ++back) {
+        const std::size_t i = size - back;
+        if (is_continuation_byte(bytes[i])) continue;
+        const auto length = static_cast<std::size_t>(classify(bytes[i]).length);
+        return length > back ? i : size;
+    }
+    return size;
+}
+
 std::size_t character_count(std::string_view text) noexcept {
     std::size_t count = 0;
     for (const char c : text) count += is_continuation_byte(static_cast<std::uint8_t>(c)) ? 0 : 1;

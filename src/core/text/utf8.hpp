@@ -19,6 +19,10 @@ struct Malformation {
 // continuation bytes and sequences cut short by the end of the text are all faults.
 std::optional<Malformation> find_malformation(std::string_view text) noexcept;
 
+// How much of `text` is whole sequences: all of it, less a last sequence that its lead byte
+// says goes on beyond the end. Text read in blocks is cut there, to go on with the next block.
+std::size_t whole_sequences_size(std::string_view text) noexcept;
+
 // The characters (code points) in `text`, as an editor counts columns: every byte but the
 // continuation bytes (10xxxxxx) counts as one, in malformed text too.
 std::size_t character_count(std::string_view text) noexcept;
