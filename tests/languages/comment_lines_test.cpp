@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "languages/language_table.hpp"
@@ -33,15 +39,22 @@ struct FileCase {
 
 void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 
-std::vector<languages::LineKind> classify_lines(const languages::Language& language, std::string_view text) {
-    languages::CommentLines classifier(language);
-    std::vector<languages::LineKind> kinds;
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
     while (true) {
         const auto end = text.find('\n');
-        kinds.push_back(classifier.classify(text.substr(0, end)));
-        if (end == std::string_view::npos) return kinds;
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
         text.remove_prefix(end + 1);
     }
+}
+
+// A copy of the classifier, so that a classifier's state can be read by the lines after it.
+std::vector<languages::LineKind> classify_lines(languages::CommentLines classifier,
+                                                std::string_view text) {
+    std::vector<languages::LineKind> kinds;
+    for (const std::string_view line : lines_of(text)) kinds.push_back(classifier.classify(line));
+    return kinds;
 }
 
 class CommentLinesTest : public ::testing::TestWithParam<FileCase> {};
@@ -50,139 +63,321 @@ TEST_P(CommentLinesTest, ClassifiesEveryLine) {
     const FileCase& c = GetParam();
     const languages::Language* language = languages::find_language(c.file_name);
     ASSERT_NE(language, nullptr) << c.file_name;
-    EXPECT_EQ(classify_lines(*language, c.text), c.kinds);
+    EXPECT_EQ(classify_lines(languages::CommentLines(*language), c.text), c.kinds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineComments, CommentLinesTest,
-    ::testing::Values(
-        FileCase{.name = "WholeLineIndentedAndTrailing", .file_name = "a.c",
-                 .text = "int a;\n// note\n    // indented\nint b; // trailing\n",
-                 .kinds = {code, comment, comment, code, blank}},
-        FileCase{.name = "AfterAByteOrderMark", .file_name = "a.c",
-                 .text = "\xEF\xBB\xBF// header\nint a;", .kinds = {comment, code}},
-        FileCase{.name = "WhiteSpaceOnly", .file_name = "a.c", .text = "   \t \n\t\r",
-                 .kinds = {blank, blank}},
-        FileCase{.name = "PythonHashAndDocstring", .file_name = "a.py",
-                 .text = "def f():\n    \"\"\"Docstrings are code.\"\"\"\n    # note\n"
-                         "    return 1  # trailing",
-                 .kinds = {code, code, comment, code}},
-        FileCase{.name = "ShellShebang", .file_name = "run.sh", .text = "#!/bin/sh\necho 1 # t",
-                 .kinds = {comment, code}},
-        FileCase{.name = "SqlDashes", .file_name = "q.sql", .text = "-- c\nselect 1; -- t",
-                 .kinds = {comment, code}},
-        FileCase{.name = "BatchRemAndColons", .file_name = "build.bat",
-                 .text = "@echo off\nREM c\n@rem c\n:: c\nrem\nremark x\necho 1",
-                 .kinds = {code, comment, comment, comment, comment, code, code}},
-        FileCase{.name = "VisualBasicQuoteAndRem", .file_name = "m.vb",
-                 .text = "' c\nRem c\nDim x ' t", .kinds = {comment, comment, code}},
-        FileCase{.name = "IniSemicolonAndHash", .file_name = "a.ini", .text = "; c\n# c\nx=1",
-                 .kinds = {comment, comment, code}},
-        FileCase{.name = "JsonHasNone", .file_name = "a.json", .text = "{\n  \"a\": \"//\"\n}",
-                 .kinds = {code, code, code}}),
-    [](const auto& info) { return info.param.name; });
+const FileCase line_comments_cases[] = {
+    FileCase{.name = "WholeLineIndentedAndTrailing", .file_name = "a.c",
+             .text = "int a;\n// note\n    // indented\nint b; // trailing\n",
+             .kinds = {code, comment, comment, code, blank}},
+    FileCase{.name = "AfterAByteOrderMark", .file_name = "a.c",
+             .text = "\xEF\xBB\xBF// header\nint a;", .kinds = {comment, code}},
+    FileCase{.name = "WhiteSpaceOnly", .file_name = "a.c", .text = "   \t \n\t\r",
+             .kinds = {blank, blank}},
+    FileCase{.name = "PythonHashAndDocstring", .file_name = "a.py",
+             .text = "def f():\n    \"\"\"Docstrings are code.\"\"\"\n    # note\n"
+                     "    return 1  # trailing",
+             .kinds = {code, code, comment, code}},
+    FileCase{.name = "ShellShebang", .file_name = "run.sh", .text = "#!/bin/sh\necho 1 # t",
+             .kinds = {comment, code}},
+    FileCase{.name = "SqlDashes", .file_name = "q.sql", .text = "-- c\nselect 1; -- t",
+             .kinds = {comment, code}},
+    FileCase{.name = "BatchRemAndColons", .file_name = "build.bat",
+             .text = "@echo off\nREM c\n@rem c\n:: c\nrem\nremark x\necho 1",
+             .kinds = {code, comment, comment, comment, comment, code, code}},
+    FileCase{.name = "VisualBasicQuoteAndRem", .file_name = "m.vb",
+             .text = "' c\nRem c\nDim x ' t", .kinds = {comment, comment, code}},
+    FileCase{.name = "IniSemicolonAndHash", .file_name = "a.ini", .text = "; c\n# c\nx=1",
+             .kinds = {comment, comment, code}},
+    FileCase{.name = "JsonHasNone", .file_name = "a.json", .text = "{\n  \"a\": \"//\"\n}",
+             .kinds = {code, code, code}}};
+INSTANTIATE_TEST_SUITE_P(LineComments, CommentLinesTest, ::testing::ValuesIn(line_comments_cases),
+                         [](const auto& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    BlockComments, CommentLinesTest,
-    ::testing::Values(
-        FileCase{.name = "LinesOfABlockIndentedOrNot", .file_name = "a.c",
-                 .text = "/* one */\n/*\n * inside\n   indented\n*/\nint a;",
-                 .kinds = {comment, comment, comment, comment, comment, code}},
-        FileCase{.name = "BlankLineInsideABlock", .file_name = "a.c", .text = "/*\n\n*/",
-                 .kinds = {comment, blank, comment}},
-        FileCase{.name = "CodeAfterTheClose", .file_name = "a.c", .text = "/* a\n b */ int x;",
-                 .kinds = {comment, code}},
-        FileCase{.name = "CommentAfterTheClose", .file_name = "a.c",
-                 .text = "/* a\n*/ // more\n/* b\n*/ /* c */",
-                 .kinds = {comment, comment, comment, comment}},
-        FileCase{.name = "CodeBeforeTheOpening", .file_name = "a.c",
-                 .text = "int x; /* start\n still\n end */", .kinds = {code, comment, comment}},
-        FileCase{.name = "CodeBetweenTwoBlocks", .file_name = "a.c",
-                 .text = "/* a */ int x; /* b */",
-                 .kinds = {code}},
-        FileCase{.name = "OpeningWithOnlyCommentAfter", .file_name = "a.c",
-                 .text = "/* a */ /* b\n c */", .kinds = {comment, comment}},
-        FileCase{.name = "CDoesNotNest", .file_name = "a.c", .text = "/* a /* b */ int x;",
-                 .kinds = {code}},
-        FileCase{.name = "RustNests", .file_name = "main.rs",
-                 .text = "/* outer /* inner */ still\n */\nfn main() {}",
-                 .kinds = {comment, comment, code}},
-        FileCase{.name = "RustNestsSeveralOnOneLine", .file_name = "main.rs",
-                 .text = "/* /* /* a */ b */ c\n */ fn x() {}\n/*/**/*/ fn main() {}",
-                 .kinds = {comment, code, code}},
-        FileCase{.name = "HaskellNests", .file_name = "Main.hs",
-                 .text = "{- a {- b -} still -}\nmain = 1 -- t\n-- c",
-                 .kinds = {comment, code, comment}},
-        FileCase{.name = "OcamlNests", .file_name = "a.ml", .text = "(* a (* b *) c *)\nlet x = 1",
-                 .kinds = {comment, code}},
-        FileCase{.name = "HtmlMarkup", .file_name = "index.html",
-                 .text = "<!-- a -->\n<p>x</p>\n<!--\n<p>hidden</p>\n-->\n<p>y</p> <!-- t -->",
-                 .kinds = {comment, code, comment, comment, comment, code}},
-        FileCase{.name = "VueTemplateAndScript", .file_name = "App.vue",
-                 .text = "<template>\n  <!-- c -->\n</template>\n<script>\n// c\n</script>",
-                 .kinds = {code, comment, code, code, comment, code}},
-        FileCase{.name = "ScssBothKinds", .file_name = "a.scss", .text = "// c\n/* c */\na { }",
-                 .kinds = {comment, comment, code}},
-        FileCase{.name = "CmakeBracket", .file_name = "CMakeLists.txt",
-                 .text = "#[[ block\n]]\nset(x 1) # t", .kinds = {comment, comment, code}},
-        FileCase{.name = "PowerShellBlock", .file_name = "a.ps1",
-                 .text = "<#\n c\n#>\nWrite-Host 1",
-                 .kinds = {comment, comment, comment, code}},
-        FileCase{.name = "LuaLongBrackets", .file_name = "a.lua",
-                 .text = "--[[ block\n still ]]\nlocal x = 1 -- t\n---[[ a line comment\n"
-                         "print(x)\n--[==[ level two\n]==]",
-                 .kinds = {comment, comment, code, comment, code, comment, comment}},
-        FileCase{.name = "DelphiDirectivesAreCode", .file_name = "a.pas",
-                 .text = "{$R *.res}\n{ c }\n(* c *)\n(*$I x.inc*)\n// c\nbegin end.",
-                 .kinds = {code, comment, comment, code, comment, code}}),
-    [](const auto& info) { return info.param.name; });
+const FileCase block_comments_cases[] = {
+    FileCase{.name = "LinesOfABlockIndentedOrNot", .file_name = "a.c",
+             .text = "/* one */\n/*\n * inside\n   indented\n*/\nint a;",
+             .kinds = {comment, comment, comment, comment, comment, code}},
+    FileCase{.name = "BlankLineInsideABlock", .file_name = "a.c", .text = "/*\n\n*/",
+             .kinds = {comment, blank, comment}},
+    FileCase{.name = "CodeAfterTheClose", .file_name = "a.c", .text = "/* a\n b */ int x;",
+             .kinds = {comment, code}},
+    FileCase{.name = "CommentAfterTheClose", .file_name = "a.c",
+             .text = "/* a\n*/ // more\n/* b\n*/ /* c */",
+             .kinds = {comment, comment, comment, comment}},
+    FileCase{.name = "CodeBeforeTheOpening", .file_name = "a.c",
+             .text = "int x; /* start\n still\n end */", .kinds = {code, comment, comment}},
+    FileCase{.name = "CodeBetweenTwoBlocks", .file_name = "a.c",
+             .text = "/* a */ int x; /* b */",
+             .kinds = {code}},
+    FileCase{.name = "OpeningWithOnlyCommentAfter", .file_name = "a.c",
+             .text = "/* a */ /* b\n c */", .kinds = {comment, comment}},
+    FileCase{.name = "CDoesNotNest", .file_name = "a.c", .text = "/* a /* b */ int x;",
+             .kinds = {code}},
+    FileCase{.name = "RustNests", .file_name = "main.rs",
+             .text = "/* outer /* inner */ still\n */\nfn main() {}",
+             .kinds = {comment, comment, code}},
+    FileCase{.name = "RustNestsSeveralOnOneLine", .file_name = "main.rs",
+             .text = "/* /* /* a */ b */ c\n */ fn x() {}\n/*/**/*/ fn main() {}",
+             .kinds = {comment, code, code}},
+    FileCase{.name = "HaskellNests", .file_name = "Main.hs",
+             .text = "{- a {- b -} still -}\nmain = 1 -- t\n-- c",
+             .kinds = {comment, code, comment}},
+    FileCase{.name = "OcamlNests", .file_name = "a.ml", .text = "(* a (* b *) c *)\nlet x = 1",
+             .kinds = {comment, code}},
+    FileCase{.name = "HtmlMarkup", .file_name = "index.html",
+             .text = "<!-- a -->\n<p>x</p>\n<!--\n<p>hidden</p>\n-->\n<p>y</p> <!-- t -->",
+             .kinds = {comment, code, comment, comment, comment, code}},
+    FileCase{.name = "VueTemplateAndScript", .file_name = "App.vue",
+             .text = "<template>\n  <!-- c -->\n</template>\n<script>\n// c\n</script>",
+             .kinds = {code, comment, code, code, comment, code}},
+    FileCase{.name = "ScssBothKinds", .file_name = "a.scss", .text = "// c\n/* c */\na { }",
+             .kinds = {comment, comment, code}},
+    FileCase{.name = "CmakeBracket", .file_name = "CMakeLists.txt",
+             .text = "#[[ block\n]]\nset(x 1) # t", .kinds = {comment, comment, code}},
+    FileCase{.name = "PowerShellBlock", .file_name = "a.ps1",
+             .text = "<#\n c\n#>\nWrite-Host 1",
+             .kinds = {comment, comment, comment, code}},
+    FileCase{.name = "LuaLongBrackets", .file_name = "a.lua",
+             .text = "--[[ block\n still ]]\nlocal x = 1 -- t\n---[[ a line comment\n"
+                     "print(x)\n--[==[ level two\n]==]",
+             .kinds = {comment, comment, code, comment, code, comment, comment}},
+    FileCase{.name = "DelphiDirectivesAreCode", .file_name = "a.pas",
+             .text = "{$R *.res}\n{ c }\n(* c *)\n(*$I x.inc*)\n// c\nbegin end.",
+             .kinds = {code, comment, comment, code, comment, code}}};
+INSTANTIATE_TEST_SUITE_P(BlockComments, CommentLinesTest, ::testing::ValuesIn(block_comments_cases),
+                         [](const auto& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    Strings, CommentLinesTest,
-    ::testing::Values(
-        FileCase{.name = "MarkerInAString", .file_name = "a.c",
-                 .text = "char* p = \"/*\";\nint x;", .kinds = {code, code}},
-        FileCase{.name = "GlobInAString", .file_name = "gulpfile.js",
-                 .text = "src('src/**/*.js');\nbuild();", .kinds = {code, code}},
-        FileCase{.name = "EscapedQuote", .file_name = "a.java",
-                 .text = "s = \"a\\\"/*\";\nx();", .kinds = {code, code}},
-        FileCase{.name = "SqlHasNoEscapes", .file_name = "q.sql",
-                 .text = "select 'C:\\' /* x\n y */", .kinds = {code, comment}},
-        FileCase{.name = "UnclosedStringEndsWithTheLine", .file_name = "a.js",
-                 .text = "x = `abc /* not\ny();", .kinds = {code, code}},
-        FileCase{.name = "LineStartingWithAString", .file_name = "a.js",
-                 .text = "'use strict'; /* a\n*/", .kinds = {code, comment}},
-        FileCase{.name = "CommentMarkerAfterAString", .file_name = "a.ts",
-                 .text = "f(\"a\"); /* b\n*/", .kinds = {code, comment}}),
-    [](const auto& info) { return info.param.name; });
+const FileCase strings_cases[] = {
+    FileCase{.name = "MarkerInAString", .file_name = "a.c",
+             .text = "char* p = \"/*\";\nint x;", .kinds = {code, code}},
+    FileCase{.name = "GlobInAString", .file_name = "gulpfile.js",
+             .text = "src('src/**/*.js');\nbuild();", .kinds = {code, code}},
+    FileCase{.name = "EscapedQuote", .file_name = "a.java",
+             .text = "s = \"a\\\"/*\";\nx();", .kinds = {code, code}},
+    FileCase{.name = "SqlHasNoEscapes", .file_name = "q.sql",
+             .text = "select 'C:\\' /* x\n y */", .kinds = {code, comment}},
+    FileCase{.name = "UnclosedStringEndsWithTheLine", .file_name = "a.js",
+             .text = "x = `abc /* not\ny();", .kinds = {code, code}},
+    FileCase{.name = "LineStartingWithAString", .file_name = "a.js",
+             .text = "'use strict'; /* a\n*/", .kinds = {code, comment}},
+    FileCase{.name = "CommentMarkerAfterAString", .file_name = "a.ts",
+             .text = "f(\"a\"); /* b\n*/", .kinds = {code, comment}}};
+INSTANTIATE_TEST_SUITE_P(Strings, CommentLinesTest, ::testing::ValuesIn(strings_cases),
+                         [](const auto& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    SpecialRules, CommentLinesTest,
-    ::testing::Values(
-        FileCase{.name = "CobolColumnSeven", .file_name = "PAY.cbl",
-                 .text = "000100 IDENTIFICATION DIVISION.\n      * comment\n000300/ new page\n"
-                         "       *> floating comment\n       MOVE A TO B. *> trailing",
-                 .kinds = {code, comment, comment, comment, code}},
-        FileCase{.name = "FortranFixedForm", .file_name = "solve.f",
-                 .text = "C comment\nc lower\n* star\n! bang\n      X = 1 ! trailing\n"
-                         "     &  + 2\n      ! indented",
-                 .kinds = {comment, comment, comment, comment, code, code, comment}},
-        FileCase{.name = "FortranFreeForm", .file_name = "solve.f90",
-                 .text = "! c\n  x = 1 ! t\ncall solve()", .kinds = {comment, code, code}},
-        FileCase{.name = "RubyBeginEnd", .file_name = "a.rb",
-                 .text = "=begin\nputs 'inside'\n=end\nputs 1 # t\n# c",
-                 .kinds = {comment, comment, comment, code, comment}},
-        FileCase{.name = "PerlPod", .file_name = "a.pl",
-                 .text = "=head1 NAME\ntext\n=cut\nmy $x\n  = 1;",
-                 .kinds = {comment, comment, comment, code, code}},
-        FileCase{.name = "MatlabBlock", .file_name = "a.mlx",
-                 .text = "%{\nx = 1\n%}\ny = 2 % t\n% c",
-                 .kinds = {comment, comment, comment, code, comment}},
-        FileCase{.name = "LiterateHaskell", .file_name = "Main.lhs",
-                 .text = "Text about it.\n> main = print 1\n>\n\\begin{code}\nf = 2\n-- c\n"
-                         "\\end{code}\nMore.",
-                 .kinds = {comment, code, blank, comment, code, comment, comment, comment}}),
-    [](const auto& info) { return info.param.name; });
+const FileCase special_rules_cases[] = {
+    FileCase{.name = "CobolColumnSeven", .file_name = "PAY.cbl",
+             .text = "000100 IDENTIFICATION DIVISION.\n      * comment\n000300/ new page\n"
+                     "       *> floating comment\n       MOVE A TO B. *> trailing",
+             .kinds = {code, comment, comment, comment, code}},
+    FileCase{.name = "FortranFixedForm", .file_name = "solve.f",
+             .text = "C comment\nc lower\n* star\n! bang\n      X = 1 ! trailing\n"
+                     "     &  + 2\n      ! indented",
+             .kinds = {comment, comment, comment, comment, code, code, comment}},
+    FileCase{.name = "FortranFreeForm", .file_name = "solve.f90",
+             .text = "! c\n  x = 1 ! t\ncall solve()", .kinds = {comment, code, code}},
+    FileCase{.name = "RubyBeginEnd", .file_name = "a.rb",
+             .text = "=begin\nputs 'inside'\n=end\nputs 1 # t\n# c",
+             .kinds = {comment, comment, comment, code, comment}},
+    FileCase{.name = "PerlPod", .file_name = "a.pl",
+             .text = "=head1 NAME\ntext\n=cut\nmy $x\n  = 1;",
+             .kinds = {comment, comment, comment, code, code}},
+    FileCase{.name = "MatlabBlock", .file_name = "a.mlx",
+             .text = "%{\nx = 1\n%}\ny = 2 % t\n% c",
+             .kinds = {comment, comment, comment, code, comment}},
+    FileCase{.name = "LiterateHaskell", .file_name = "Main.lhs",
+             .text = "Text about it.\n> main = print 1\n>\n\\begin{code}\nf = 2\n-- c\n"
+                     "\\end{code}\nMore.",
+             .kinds = {comment, code, blank, comment, code, comment, comment, comment}}};
+INSTANTIATE_TEST_SUITE_P(SpecialRules, CommentLinesTest, ::testing::ValuesIn(special_rules_cases),
+                         [](const auto& info) { return info.param.name; });
+
+// A line given in pieces classifies as the whole line does, and leaves the same state for the
+// lines after it, in every language, wherever the pieces end: the texts of the cases above,
+// lines whose markers, quotes and backslashes of every language's syntax lie across a piece's
+// end, the line-start rules' lines, and all of them again behind a start long enough that
+// the scan of markers reads them piece by piece.
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text.append(part);
+    return text;
+}
+
+const std::string_view marker_lines[] = {
+    // Blocks opened, closed, nested and half written.
+    "/* a */ b", "a /* b", " still", "*/ c", "/*/ x */", "/**/ /*", "*/", "/* /* */ x */ y",
+    "<!-- a -- > b -->", "<!--", "-->", "(* a (* b *) c *)", "(*", "*)", "(*$I x.inc*)",
+    "{$R *.res}", "{ c }", "{", "}", "{$", "{- a {- b -} c -}", "{-", "-}", "--[[ a ]] b",
+    "--[[", "]]", "---[[ c", "--[==[ x", "]==] y", "<# a #>", "#>",
+    // Line comments, strings and backslashes.
+    "x // c", "x # c", "x -- c", "x ; c", "x % c", "x ' c", "x *> c", "x :: c", "x ! c",
+    R"("a /* b" c)", R"('a\' /* b' c)", R"("\\" /* c */)", R"("\"" // x)", R"(`a\` //` b)",
+    R"(x = "abc\)", R"("/*" '*/' `--[[`)", R"('it''s' -- c)", R"("a\\\" /* b)", R"(\"/* c */)",
+    R"(""" /* """)", R"('"' /* c)", R"(\\\)", R"(x "\)", R"(*/ "\" */ " -->)",
+    // Characters of several bytes, cut only between characters.
+    "中文 /* 注释 */ 代码", "/* é", "ü */ ö", "'字' // 注", "\"字/*\" ∗/",
+    "", "   ", "\t\r\f\v",
+};
+
+// Lines the line-start rules settle, or leave to the scan of markers.
+const std::string_view line_start_lines[] = {
+    "=begin", "=end", "=pod x", "=head1 NAME", "=cut", "=encoding utf8", "%{", "%}", "REM x",
+    "@rem", "rem", "remark x", "@REM\tx", "Rem", "\\begin{code}", "f = 2 -- c", "\\end{code}",
+    "> main = 1", ">", ">   -- c", "      * cobol", "000100/ page", "C fortran", "c lower",
+    "     & cont", "  ! x", "\xEF\xBB\xBF// after a byte order mark", "\xEF\xBB\xBF   x",
+    "\xEF\xBB\xBF", "\xEF\xBB\xBF=begin", "\xEF\xBB\xBF> x",
+};
+
+// Lines built from the language table: each block's markers and each line marker, alone,
+// in strings, behind escapes, nested, and followed by Pascal's `$`.
+std::vector<std::string> lines_from_the_table() {
+    std::set<std::string> lines;
+    for (const languages::Language& language : languages::languages()) {
+        const std::string_view quotes = language.quotes.empty() ? "\"" : language.quotes;
+        for (const languages::BlockComment& block : language.block_comments) {
+            if (block.open.empty()) break;
+            const auto [open, close] = std::pair(block.open, block.close);
+            for (const std::string_view line :
+                 {joined({open, " a ", close, " b"}), joined({open, "$x", close}), joined({open}),
+                  joined({close}), joined({open, open, " ", close, " x ", close}),
+                  joined({close, " x ", open})}) {
+                lines.emplace(line);
+            }
+            for (const char quote : quotes) {
+                const std::string_view q(&quote, 1);
+                lines.insert(joined({q, open, q, " ", open, " \\", q, " ", close, q, " x"}));
+                lines.insert(joined({"x ", q, "\\", q, open, q, " ", open}));
+            }
+        }
+        for (const std::string_view marker : language.line_comments) {
+            if (marker.empty()) break;
+            lines.insert(joined({marker, " c"}));
+            for (const char quote : quotes) {
+                const std::string_view q(&quote, 1);
+                lines.insert(joined({q, marker, "\\", q, marker, q, " ", marker}));
+            }
+        }
+    }
+    return {lines.begin(), lines.end()};
+}
+
+// Lines longer than the start the line-start rules read: long runs of white space, and each
+// line-start line followed by more text, also behind a byte order mark.
+std::vector<std::string> long_lines() {
+    const std::string spaces(100, ' ');
+    const std::string filler(70, 'f');
+    std::vector<std::string> lines{spaces,
+                                   joined({spaces, "x"}),
+                                   joined({std::string(40, '\t'), "=begin"}),
+                                   joined({std::string(30, ' '), "REM"}),
+                                   joined({std::string(30, ' '), "%}"}),
+                                   joined({"> ", spaces, "x"}),
+                                   joined({"> ", spaces}),
+                                   joined({"\xEF\xBB\xBF", spaces, "// c"}),
+                                   joined({spaces, "/* a", spaces, "*/", spaces})};
+    for (const std::string_view line : line_start_lines) {
+        lines.push_back(joined({line, " ", filler}));
+        lines.push_back(joined({"\xEF\xBB\xBF", line, " ", filler}));
+    }
+    return lines;
+}
+
+// Starts that push the rest of a line well past its first bytes: code, a string, white space
+// and each of the language's blocks.
+std::vector<std::string> long_starts(const languages::Language& language) {
+    const std::string filler(70, 'f');
+    std::vector<std::string> starts{joined({filler, " "}), joined({"\"", filler, "\" "}),
+                                    std::string(70, ' '), joined({"a", std::string(73, ' ')})};
+    for (const languages::BlockComment& block : language.block_comments) {
+        if (block.open.empty()) break;
+        starts.push_back(joined({block.open, " ", filler, " ", block.close, " "}));
+    }
+    return starts;
+}
+
+// The lines as one text, then behind each long start; the cases' texts.
+std::vector<std::string> differential_texts(const languages::Language& language) {
+    std::vector<std::string> lines(std::begin(marker_lines), std::end(marker_lines));
+    lines.insert(lines.end(), std::begin(line_start_lines), std::end(line_start_lines));
+    std::ranges::copy(lines_from_the_table(), std::back_inserter(lines));
+    std::ranges::copy(long_lines(), std::back_inserter(lines));
+    const auto text_of = [&](std::string_view start) {
+        std::string text;
+        for (const std::string& line : lines) text.append(start).append(line).append("\n");
+        return text;
+    };
+    std::vector<std::string> texts{text_of("")};
+    for (const std::string& start : long_starts(language)) texts.push_back(text_of(start));
+    using Cases = std::span<const FileCase>;
+    for (const Cases cases : {Cases(line_comments_cases), Cases(block_comments_cases),
+                              Cases(strings_cases), Cases(special_rules_cases)}) {
+        for (const FileCase& c : cases) texts.emplace_back(c.text);
+    }
+    return texts;
+}
+
+// Lines whose kinds tell which of the language's blocks is open and how deep, and whether
+// literate Haskell is in a code section: "x" is code only outside blocks (and, in literate
+// Haskell, inside a code section), and each close ends one level.
+std::string state_probe(const languages::Language& language) {
+    std::string probe = "x";
+    for (const languages::BlockComment& block : language.block_comments) {
+        if (block.open.empty()) break;
+        for (int level = 0; level < 2; ++level) {
+            probe.append("\n").append(block.close).append("\nx");
+        }
+    }
+    return probe;
+}
+
+// Cut where a piece of `size` bytes ends, or just after, at the next character's start.
+std::vector<std::string_view> pieces_of(std::string_view line, std::size_t size) {
+    std::vector<std::string_view> pieces;
+    while (!line.empty()) {
+        std::size_t end = std::min(size, line.size());
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+        pieces.push_back(line.substr(0, end));
+        line.remove_prefix(end);
+    }
+    return pieces;
+}
+
+// Where classifying each line whole and in pieces of `size` bytes first differ, in the kind
+// of a line or in what the lines after it read; empty when they never do.
+std::string first_difference(const languages::Language& language, std::string_view text,
+                             std::size_t size) {
+    languages::CommentLines whole(language);
+    languages::CommentLines in_pieces(language);
+    const std::string probe = state_probe(language);
+    std::size_t number = 0;
+    for (const std::string_view line : lines_of(text)) {
+        ++number;
+        const languages::LineKind expected = whole.classify(line);
+        for (const std::string_view piece : pieces_of(line, size)) in_pieces.add_piece(piece);
+        const std::string where = joined({"line ", std::to_string(number), " \"", line, "\""});
+        if (in_pieces.end_pieces() != expected) return "the kind of " + where;
+        if (classify_lines(whole, probe) != classify_lines(in_pieces, probe)) {
+            return "the state after " + where;
+        }
+    }
+    return {};
+}
+
+TEST(CommentLinesInPieces, ClassifyAsTheWholeLineInEveryLanguage) {
+    for (const languages::Language& language : languages::languages()) {
+        const std::vector<std::string> texts = differential_texts(language);
+        for (const std::size_t size : {1, 2, 3, 5, 7, 1 << 30}) {
+            for (const std::string& text : texts) {
+                const std::string difference = first_difference(language, text, size);
+                EXPECT_EQ(difference, "") << language.name << " " << language.extensions[0]
+                                          << ", pieces of " << size << " bytes";
+                if (!difference.empty()) break;
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace velloran::selection

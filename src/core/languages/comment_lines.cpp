@@ -30,6 +30,12 @@ bool is_rem_statement(std::string_view line, std::size_t start) noexcept {
     return start + 3 == line.size() || is_space(line[start + 3]);
 }
 
+std::string_view without_byte_order_mark(std::string_view line) noexcept {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
+    return line;
+}
+
 // Fixed-form Fortran: a comment letter in column 1; column 6 marks a continuation line.
 std::optional<LineKind> classify_fortran_fixed(std::string_view line, std::size_t start) {
     const char first = line[0];
@@ -38,6 +44,15 @@ std::optional<LineKind> classify_fortran_fixed(std::string_view line, std::size_
     return std::nullopt;
 }
 
+// No rule reads further into a run of white space than this, so a line's start keeps no
+// more of one: the line classifies the same.
+constexpr std::size_t kept_space_run = 16;
+// A line's start this long, its white-space runs cut short, settles every line-start rule as
+// the whole line would: each reads at most a few bytes past the leading white space (and a
+// byte order mark, and literate Haskell's `>`), and none of its tests of the line's end can
+// hold within it.
+constexpr std::size_t line_start_length = 64;
+
 }  // namespace
 
 CommentLines::CommentLines(const Language& language) noexcept
@@ -45,16 +60,20 @@ CommentLines::CommentLines(const Language& language) noexcept
       quotes_(language.quotes),
       backslash_escapes_(language.backslash_escapes),
       blocks_open_anywhere_(language.rule != CommentRule::blocks_at_line_start) {
+    std::size_t longest_marker = 0;
     for (const BlockComment& block : language.block_comments) {
         if (block.open.empty()) break;
         blocks_[block_count_++] = block;
         if (blocks_open_anywhere_) note_marker_start(block.open.front());
+        longest_marker = std::max({longest_marker, block.open.size(), block.close.size()});
     }
     for (const std::string_view marker : language.line_comments) {
         if (marker.empty()) break;
         line_markers_[line_marker_count_++] = marker;
         note_marker_start(marker.front());
+        longest_marker = std::max(longest_marker, marker.size());
     }
+    lookahead_ = longest_marker + 1;
     for (const char quote : quotes_) may_start_marker_[std::uint8_t(quote)] = true;
     // Longest first, so that Lua's `--[[` is tried before `--`.
     std::ranges::sort(std::span(blocks_).first(block_count_), std::greater{},
@@ -79,12 +98,87 @@ bool CommentLines::has_marker_from(std::string_view line, std::size_t position) 
 }
 
 LineKind CommentLines::classify(std::string_view line) noexcept {
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
+    line = without_byte_order_mark(line);
+    const LineStart start = read_line_start(line);
+    if (start.kind) return *start.kind;
+    Scan scan;
+    scan_markers(line, start.scan_from, line.size(), scan);
+    return scan.kind();
+}
+
+// The start is kept, its white-space runs cut short, until it is long enough to settle the
+// line-start rules; from there on the scan of markers reads each piece joined to the few
+// bytes it could not pass in the piece before.
+void CommentLines::add_piece(std::string_view piece) {
+    if (piece_stage_ == PieceStage::line_start) {
+        piece = take_line_start(piece);
+        if (line_start_.size() < line_start_length) return;
+        settle_line_start();
+    }
+    if (piece_stage_ == PieceStage::markers) scan_piece(piece, false);
+}
+
+LineKind CommentLines::end_pieces() {
+    if (piece_stage_ == PieceStage::line_start) settle(classify(line_start_));
+    if (piece_stage_ == PieceStage::markers) scan_piece({}, true);
+    piece_stage_ = PieceStage::line_start;
+    line_start_.clear();
+    space_run_ = 0;
+    scan_ = {};
+    carry_.clear();
+    return settled_kind_;
+}
+
+std::string_view CommentLines::take_line_start(std::string_view piece) {
+    while (!piece.empty() && line_start_.size() < line_start_length) {
+        const char c = piece.front();
+        piece.remove_prefix(1);
+        space_run_ = is_space(c) ? space_run_ + 1 : 0;
+        if (space_run_ <= kept_space_run) line_start_ += c;
+    }
+    return piece;
+}
+
+void CommentLines::settle_line_start() {
+    const std::string_view line = without_byte_order_mark(line_start_);
+    const LineStart start = read_line_start(line);
+    if (start.kind) {
+        settle(*start.kind);
+        return;
+    }
+    carry_.assign(line.substr(start.scan_from));
+    piece_stage_ = PieceStage::markers;
+}
+
+// Short of the line's end, the scan stops lookahead_ bytes before the text's end, so that
+// every marker it tries lies whole in the text; those bytes are carried to the next piece.
+void CommentLines::scan_piece(std::string_view piece, bool line_ends) {
+    std::string joined;
+    joined.reserve(carry_.size() + piece.size());
+    joined.append(carry_).append(piece);
+    if (!line_ends && joined.size() <= lookahead_) {
+        carry_ = std::move(joined);
+        return;
+    }
+    const std::size_t limit = line_ends ? joined.size() : joined.size() - lookahead_;
+    const std::size_t stop = scan_markers(joined, 0, limit, scan_);
+    if (line_ends || scan_.rest_is_comment) {
+        settle(scan_.kind());
+        return;
+    }
+    carry_.assign(joined, stop);
+}
+
+void CommentLines::settle(LineKind kind) noexcept {
+    settled_kind_ = kind;
+    piece_stage_ = PieceStage::settled;
+}
+
+CommentLines::LineStart CommentLines::read_line_start(std::string_view line) noexcept {
     const std::size_t start = skip_spaces(line, 0);
-    if (start == line.size()) return LineKind::blank;
-    if (const auto kind = classify_by_rule(line, start)) return *kind;
-    return classify_markers(line, start);
+    if (start == line.size()) return {LineKind::blank, start};
+    if (rule_ == CommentRule::literate_haskell) return read_literate_start(line, start);
+    return {classify_by_rule(line, start), start};
 }
 
 std::optional<LineKind> CommentLines::classify_by_rule(std::string_view line,
@@ -92,6 +186,7 @@ std::optional<LineKind> CommentLines::classify_by_rule(std::string_view line,
     switch (rule_) {
     case CommentRule::none:
     case CommentRule::pascal_directives:
+    case CommentRule::literate_haskell:  // read_literate_start's
         return std::nullopt;
     case CommentRule::cobol_indicator:
         if (line.size() > 6 && (line[6] == '*' || line[6] == '/')) return LineKind::comment;
@@ -103,8 +198,6 @@ std::optional<LineKind> CommentLines::classify_by_rule(std::string_view line,
     case CommentRule::rem_statement:
         if (open_block_ == no_block && is_rem_statement(line, start)) return LineKind::comment;
         return std::nullopt;
-    case CommentRule::literate_haskell:
-        return classify_literate(line);
     }
     return std::nullopt;
 }
@@ -125,64 +218,86 @@ std::optional<LineKind> CommentLines::classify_block_at_line_start(std::string_v
 }
 
 // Outside code sections, every line is commentary; bird-track lines are code after the `>`.
-std::optional<LineKind> CommentLines::classify_literate(std::string_view line) noexcept {
+CommentLines::LineStart CommentLines::read_literate_start(std::string_view line,
+                                                          std::size_t start) noexcept {
     if (in_code_section_) {
-        if (!line.starts_with("\\end{code}")) return std::nullopt;
+        if (!line.starts_with("\\end{code}")) return {std::nullopt, start};
         in_code_section_ = false;
-        return LineKind::comment;
+        return {LineKind::comment, start};
     }
     if (line.starts_with("\\begin{code}")) {
         in_code_section_ = true;
-        return LineKind::comment;
+        return {LineKind::comment, start};
     }
-    if (line.front() != '>') return LineKind::comment;
+    if (line.front() != '>') return {LineKind::comment, start};
     const std::size_t code_start = skip_spaces(line, 1);
-    if (code_start == line.size()) return LineKind::blank;
-    return classify_markers(line, code_start);
+    if (code_start == line.size()) return {LineKind::blank, code_start};
+    return {std::nullopt, code_start};
 }
 
-LineKind CommentLines::classify_markers(std::string_view line, std::size_t position) noexcept {
-    bool has_code = false;
-    while (position < line.size()) {
+// Reads markers and strings from `position` up to `limit`, and returns where it stopped: at
+// or past the limit, or at the text's end once the rest of the line cannot change the scan.
+// The text runs to the line's end exactly when the limit is its size; short of that, every
+// marker tried must lie whole in the text before it.
+std::size_t CommentLines::scan_markers(std::string_view text, std::size_t position,
+                                       std::size_t limit, Scan& scan) noexcept {
+    const bool line_ends = limit == text.size();
+    if (scan.open_quote != 0) position = skip_string(text, position, limit, scan);
+    while (position < limit) {
         if (open_block_ != no_block) {
-            position = skip_block(line, position);
+            position = skip_block(text, position, limit);
             continue;
         }
-        const char c = line[position];
+        const char c = text[position];
         if (!may_start_marker_[std::uint8_t(c)]) {
-            if (!has_code && !is_space(c)) {
-                if (!has_marker_from(line, position)) return LineKind::code;
-                has_code = true;
+            if (!scan.has_code && !is_space(c)) {
+                scan.has_code = true;
+                if (line_ends && !has_marker_from(text, position)) return text.size();
             }
             ++position;
             continue;
         }
-        if (const std::size_t block = block_opening_at(line, position); block != no_block) {
+        if (const std::size_t block = block_opening_at(text, position); block != no_block) {
             open_block_ = block;
             depth_ = 1;
             position += blocks_[block].open.size();
             continue;
         }
-        if (line_comment_at(line, position)) break;
-        if (!has_code && !has_marker_from(line, position + 1)) return LineKind::code;
-        has_code = true;
-        position = quotes_.find(c) == std::string_view::npos ? position + 1
-                                                              : skip_string(line, position);
+        if (line_comment_at(text, position)) {
+            scan.rest_is_comment = true;
+            return text.size();
+        }
+        if (!scan.has_code) {
+            scan.has_code = true;
+            if (line_ends && !has_marker_from(text, position + 1)) return text.size();
+        }
+        if (quotes_.find(c) == std::string_view::npos) {
+            ++position;
+        } else {
+            scan.open_quote = c;
+            position = skip_string(text, position + 1, limit, scan);
+        }
     }
-    return has_code ? LineKind::code : LineKind::comment;
+    return position;
 }
 
-// From inside the open block to just after its close, or to the line end while it stays open.
+// From inside the open block to just after its close, or to the limit while it stays open.
 // Each marker's next place is looked for again only once the position has passed it, so a
-// line of many nested openings is read once, not once per opening.
-std::size_t CommentLines::skip_block(std::string_view line, std::size_t position) noexcept {
+// line of many nested openings is read once, not once per opening. A marker found from the
+// limit on counts as not found: the scan of the next piece finds it again.
+std::size_t CommentLines::skip_block(std::string_view text, std::size_t position,
+                                     std::size_t limit) noexcept {
     const BlockComment& block = blocks_[open_block_];
-    std::size_t close = line.find(block.close, position);
-    std::size_t open = block.nests ? line.find(block.open, position) : std::string_view::npos;
+    const auto find = [&](std::string_view marker) {
+        const std::size_t found = text.find(marker, position);
+        return found < limit ? found : std::string_view::npos;
+    };
+    std::size_t close = find(block.close);
+    std::size_t open = block.nests ? find(block.open) : std::string_view::npos;
     const auto move_to = [&](std::size_t next) {
         position = next;
-        if (close < position) close = line.find(block.close, position);
-        if (open < position) open = line.find(block.open, position);
+        if (close < position) close = find(block.close);
+        if (open < position) open = find(block.open);
     };
     while (true) {
         if (open < close) {
@@ -190,7 +305,7 @@ std::size_t CommentLines::skip_block(std::string_view line, std::size_t position
             move_to(open + block.open.size());
             continue;
         }
-        if (close == std::string_view::npos) return line.size();
+        if (close == std::string_view::npos) return std::max(position, limit);
         move_to(close + block.close.size());
         if (--depth_ == 0) {
             open_block_ = no_block;
@@ -199,14 +314,18 @@ std::size_t CommentLines::skip_block(std::string_view line, std::size_t position
     }
 }
 
-// From an opening quote to just after its closing one, or to the line end.
-std::size_t CommentLines::skip_string(std::string_view line, std::size_t position) const noexcept {
-    const char quote = line[position];
-    for (++position; position < line.size(); ++position) {
-        if (line[position] == quote) return position + 1;
-        if (line[position] == '\\' && backslash_escapes_) ++position;
+// From inside a string to just after its closing quote, or to the limit while it stays open
+// (one byte past it when the limit's last byte escapes the next).
+std::size_t CommentLines::skip_string(std::string_view text, std::size_t position,
+                                      std::size_t limit, Scan& scan) const noexcept {
+    for (; position < limit; ++position) {
+        if (text[position] == scan.open_quote) {
+            scan.open_quote = 0;
+            return position + 1;
+        }
+        if (text[position] == '\\' && backslash_escapes_) ++position;
     }
-    return line.size();
+    return std::min(position, text.size());
 }
 
 std::size_t CommentLines::block_opening_at(std::string_view line,

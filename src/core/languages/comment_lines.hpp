@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "languages/language_table.hpp"
@@ -34,27 +35,62 @@ enum class LineKind : std::uint8_t { blank, comment, code };
 // listed are not known; a COBOL or Fortran fixed-form column is counted in bytes, a tab
 // as one; a `.f` or `.for` file written in free form has its statements that begin in
 // column 1 with `c` (`call`, `character`) taken for comments.
+//
+// A line too long to hold may be given in pieces instead (add_piece for each, in order, then
+// end_pieces); its kind and the state it leaves are those classify() gives the whole line.
 class CommentLines {
 public:
     explicit CommentLines(const Language& language) noexcept;
 
     LineKind classify(std::string_view line) noexcept;
 
+    // A line too long to hold, given in pieces in order: each piece is fed, then the line ends.
+    // The kind and the state carried to the next line are exactly what classify() would give
+    // the whole line. Holds at most a few bytes beyond the piece given.
+    void add_piece(std::string_view piece);
+    LineKind end_pieces();
+
 private:
     static constexpr std::size_t no_block = static_cast<std::size_t>(-1);
 
+    // What a line's start settles: its kind, or where the scan of its markers begins.
+    struct LineStart {
+        std::optional<LineKind> kind;
+        std::size_t scan_from = 0;
+    };
+
+    // The scan of one line's markers so far, which a piece of the line ends in the middle of.
+    struct Scan {
+        bool has_code = false;
+        char open_quote = 0;            // the quote of a string still open, or 0
+        bool rest_is_comment = false;   // a line comment began: the rest is not read
+
+        LineKind kind() const noexcept { return has_code ? LineKind::code : LineKind::comment; }
+    };
+
+    enum class PieceStage : std::uint8_t { line_start, markers, settled };
+
+    LineStart read_line_start(std::string_view line) noexcept;
     // The kind the language's own rule gives the line, if the rule decides it.
     std::optional<LineKind> classify_by_rule(std::string_view line, std::size_t start) noexcept;
     std::optional<LineKind> classify_block_at_line_start(std::string_view line,
                                                          std::size_t start) noexcept;
-    std::optional<LineKind> classify_literate(std::string_view line) noexcept;
-    LineKind classify_markers(std::string_view line, std::size_t position) noexcept;
-    std::size_t skip_block(std::string_view line, std::size_t position) noexcept;
-    std::size_t skip_string(std::string_view line, std::size_t position) const noexcept;
+    LineStart read_literate_start(std::string_view line, std::size_t start) noexcept;
+    std::size_t scan_markers(std::string_view text, std::size_t position, std::size_t limit,
+                             Scan& scan) noexcept;
+    std::size_t skip_block(std::string_view text, std::size_t position,
+                           std::size_t limit) noexcept;
+    std::size_t skip_string(std::string_view text, std::size_t position, std::size_t limit,
+                            Scan& scan) const noexcept;
     std::size_t block_opening_at(std::string_view line, std::size_t position) const noexcept;
     bool line_comment_at(std::string_view line, std::size_t position) const noexcept;
     void note_marker_start(char first) noexcept;
     bool has_marker_from(std::string_view line, std::size_t position) const noexcept;
+
+    std::string_view take_line_start(std::string_view piece);
+    void settle_line_start();
+    void scan_piece(std::string_view piece, bool line_ends);
+    void settle(LineKind kind) noexcept;
 
     CommentRule rule_;
     std::string_view quotes_;
@@ -70,6 +106,17 @@ private:
     std::size_t open_block_ = no_block;
     std::size_t depth_ = 0;
     bool in_code_section_ = false;  // literate Haskell, between \begin{code} and \end{code}
+    // A marker starting this many bytes before the end of a piece lies whole in it, with the
+    // byte after it that Pascal's directives look at.
+    std::size_t lookahead_ = 1;
+
+    // The line being given in pieces.
+    PieceStage piece_stage_ = PieceStage::line_start;
+    std::string line_start_;      // its start, white-space runs cut short, until it settles
+    std::size_t space_run_ = 0;   // white-space bytes at the end of line_start_
+    Scan scan_;
+    std::string carry_;           // bytes the scan has not passed yet
+    LineKind settled_kind_ = LineKind::blank;
 };
 
 }  // namespace velloran::languages
