@@ -88,7 +88,7 @@ TEST(StreamedPieces, LinesSplitAsTheWholeTextSplits) {
         for (const std::size_t longest_held : {std::size_t{4}, std::size_t{7}, std::size_t{300}}) {
             for (const std::size_t size : piece_sizes()) {
                 text::StreamedLines lines(longest_held);
-                Collected collected{longest_held};
+                Collected collected{.longest_held = longest_held, .lines = {}, .long_line = {}};
                 for (const std::string_view piece : pieces_of(text, size)) lines.add(piece, collected);
                 lines.finish(collected);
                 EXPECT_EQ(collected.lines, whole)

@@ -57,7 +57,7 @@ private:
 
     template <typename Sink>
     void end_line(std::string_view rest, Sink& sink) {
-        if (held_.empty() && !in_long_line_) {
+        if (held_.empty() && !in_long_line_ && rest.size() <= longest_held_) {
             sink.line(rest);
             return;
         }
@@ -72,18 +72,34 @@ private:
         in_long_line_ = false;
     }
 
-    // Keeps the start of an unfinished line; beyond longest_held it goes on in pieces.
+    // Keeps the start of an unfinished line; beyond longest_held it goes on in pieces, cut
+    // straight from `text` while nothing is held.
     template <typename Sink>
     void hold(std::string_view text, Sink& sink) {
+        if (held_.empty()) {
+            while (text.size() > longest_held_) {
+                const std::size_t cut = piece_end(text);
+                in_long_line_ = true;
+                sink.piece(text.substr(0, cut));
+                text.remove_prefix(cut);
+            }
+            held_.assign(text);
+            return;
+        }
         held_.append(text);
         while (held_.size() > longest_held_) {
-            std::size_t cut = longest_held_;
-            while (cut > 0 && (static_cast<unsigned char>(held_[cut]) & 0xC0) == 0x80) --cut;
-            if (cut == 0) cut = longest_held_;
+            const std::size_t cut = piece_end(held_);
             in_long_line_ = true;
             sink.piece(std::string_view(held_).substr(0, cut));
             held_.erase(0, cut);
         }
+    }
+
+    // Where a piece of a long line ends: at longest_held, or before the character there.
+    std::size_t piece_end(std::string_view text) const noexcept {
+        std::size_t cut = longest_held_;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        return cut == 0 ? longest_held_ : cut;
     }
 
     std::size_t longest_held_;
