@@ -1,6 +1,7 @@
 // Memory runs out while a file is read: the program is limited in the memory it may map,
-// and one source file is larger than that limit. Whichever thread reads the file, the run
-// fails with one error line that says so and names the file, and writes nothing.
+// and one source file is larger than that limit. Whichever thread of the normal run reads
+// the file, the run fails with one error line that says so and names the file, and writes
+// nothing. The exhibit reads such a file as a stream instead.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -35,7 +36,6 @@ TEST(MemoryFaults, RunningOutOfMemoryOnAFileFailsTheRunCleanly) {
         const char* name;
         std::vector<std::string> options;
     } cases[] = {
-        {"exhibit", {"--exhibit", "--name", "Scene", "--software-version", "1.0"}},
         // Read whole on a reading thread, to judge it by its text.
         {"reading threads, judged by text", {"--threads", "2", "--smart-select"}},
         // Too large to hold: read by the run's own thread, in its turn.
@@ -56,6 +56,22 @@ TEST(MemoryFaults, RunningOutOfMemoryOnAFileFailsTheRunCleanly) {
         EXPECT_THAT(result.err, ::testing::HasSubstr("ran out of memory while working on \"" +
                                                      large + "\""));
     }
+}
+
+// The exhibit never holds a file that large: it reads it as a stream, within the limit, and
+// judges it by its text as it passes (one line of NUL bytes: minified).
+TEST(MemoryFaults, TheExhibitReadsAFileLargerThanItsMemoryAsAStream) {
+    if (under_address_sanitizer) {
+        GTEST_SKIP() << "the address sanitizer maps far more than any limit leaves room for";
+    }
+    const FaultScene scene;
+    std::filesystem::resize_file(scene.dir().write("project/large.c", ""), large_file_size);
+    const auto result = run_program(
+        {cli_program(), "--exhibit", "--name", "Scene", "--software-version", "1.0", "--dry-run",
+         scene.project()},
+        Fault::address_space_limit_of(memory_limit));
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_THAT(result.out, ::testing::HasSubstr("minified content: 1 file (large.c)"));
 }
 
 }  // namespace
