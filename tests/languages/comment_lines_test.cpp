@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "languages/language_table.hpp"
@@ -238,7 +237,8 @@ std::vector<std::string> lines_from_the_table() {
         const std::string_view quotes = language.quotes.empty() ? "\"" : language.quotes;
         for (const languages::BlockComment& block : language.block_comments) {
             if (block.open.empty()) break;
-            const auto [open, close] = std::pair(block.open, block.close);
+            const std::string_view open = block.open;
+            const std::string_view close = block.close;
             for (const std::string_view line :
                  {joined({open, " a ", close, " b"}), joined({open, "$x", close}), joined({open}),
                   joined({close}), joined({open, open, " ", close, " x ", close}),
@@ -366,13 +366,17 @@ std::string first_difference(const languages::Language& language, std::string_vi
 }
 
 TEST(CommentLinesInPieces, ClassifyAsTheWholeLineInEveryLanguage) {
+    constexpr std::size_t whole_line = std::string_view::npos;
     for (const languages::Language& language : languages::languages()) {
         const std::vector<std::string> texts = differential_texts(language);
-        for (const std::size_t size : {1, 2, 3, 5, 7, 1 << 30}) {
+        for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3},
+                                       std::size_t{5}, std::size_t{7}, whole_line}) {
             for (const std::string& text : texts) {
                 const std::string difference = first_difference(language, text, size);
-                EXPECT_EQ(difference, "") << language.name << " " << language.extensions[0]
-                                          << ", pieces of " << size << " bytes";
+                EXPECT_EQ(difference, "")
+                    << language.name << " " << language.extensions[0] << ", "
+                    << (size == whole_line ? "each line as one piece"
+                                           : "pieces of " + std::to_string(size) + " bytes");
                 if (!difference.empty()) break;
             }
         }

@@ -44,13 +44,14 @@ std::optional<LineKind> classify_fortran_fixed(std::string_view line, std::size_
     return std::nullopt;
 }
 
-// No rule reads further into a run of white space than this, so a line's start keeps no
-// more of one: the line classifies the same.
+// A run of white space cut to this many of its bytes leaves the line's kind and state as they
+// were: no marker or quote holds white space, the scans step over it, and the column rules
+// read no further than column 7 and whether the leading run is 5 bytes long.
 constexpr std::size_t kept_space_run = 16;
-// A line's start this long, its white-space runs cut short, settles every line-start rule as
-// the whole line would: each reads at most a few bytes past the leading white space (and a
-// byte order mark, and literate Haskell's `>`), and none of its tests of the line's end can
-// hold within it.
+// A line's start this long, its white-space runs cut short, settles the line-start rules as
+// the whole line does: each reads at most 12 bytes past a byte order mark, the leading white
+// space, or literate Haskell's `>` and the white space after it; so their tests of the line's
+// end (a white-space line, a lone `rem`, a lone `>`) hold only when the start is the whole line.
 constexpr std::size_t line_start_length = 64;
 
 }  // namespace

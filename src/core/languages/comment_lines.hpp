@@ -35,9 +35,6 @@ enum class LineKind : std::uint8_t { blank, comment, code };
 // listed are not known; a COBOL or Fortran fixed-form column is counted in bytes, a tab
 // as one; a `.f` or `.for` file written in free form has its statements that begin in
 // column 1 with `c` (`call`, `character`) taken for comments.
-//
-// A line too long to hold may be given in pieces instead (add_piece for each, in order, then
-// end_pieces); its kind and the state it leaves are those classify() gives the whole line.
 class CommentLines {
 public:
     explicit CommentLines(const Language& language) noexcept;
@@ -59,7 +56,7 @@ private:
         std::size_t scan_from = 0;
     };
 
-    // The scan of one line's markers so far, which a piece of the line ends in the middle of.
+    // How far the scan of one line's markers has come; a piece may end inside a string.
     struct Scan {
         bool has_code = false;
         char open_quote = 0;            // the quote of a string still open, or 0
@@ -106,8 +103,8 @@ private:
     std::size_t open_block_ = no_block;
     std::size_t depth_ = 0;
     bool in_code_section_ = false;  // literate Haskell, between \begin{code} and \end{code}
-    // A marker starting this many bytes before the end of a piece lies whole in it, with the
-    // byte after it that Pascal's directives look at.
+    // How far short of a piece's end the scan stops, so that every marker it tries lies whole
+    // in the piece, with the byte after it that Pascal's directives look at.
     std::size_t lookahead_ = 1;
 
     // The line being given in pieces.
