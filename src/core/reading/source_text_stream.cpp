@@ -1,6 +1,7 @@
 #include "reading/source_text_stream.hpp"
 
 #include <iconv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -195,20 +196,27 @@ std::uint64_t SourceTextStream::line_number_at(std::uint64_t offset) {
 
 LargeFileEncoding choose_large_file_encoding(const std::string& path, int fd,
                                              const text::UndecodableSource& utf8_fault) {
-    std::string sample(encoding_sample_size, '\0');
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) throw SourceReadError::cannot_read(path, system_error_text(errno));
+    const auto file_size = static_cast<std::uint64_t>(status.st_size);
+    // One byte more than the sample tells whether the sample is the whole file.
+    std::string sample(std::min<std::uint64_t>(file_size + 1, encoding_sample_size + 1), '\0');
     sample.resize(pread_fully(path, fd, sample.data(), sample.size(), 0));
+    const bool whole_file = sample.size() <= encoding_sample_size;
+    sample.resize(std::min(sample.size(), encoding_sample_size));
     if (sample.starts_with("\xFF\xFE")) return {.encoding = "UTF-16LE", .fault = std::nullopt};
     if (sample.starts_with("\xFE\xFF")) return {.encoding = "UTF-16BE", .fault = std::nullopt};
     // Other text holding a NUL byte anywhere is no text.
-    std::string block(SourceTextStream::default_block_size, '\0');
+    std::string block(std::min<std::uint64_t>(file_size + 1, SourceTextStream::default_block_size), '\0');
     for (std::uint64_t at = 0;;) {
         const std::size_t got = pread_fully(path, fd, block.data(), block.size(), at);
         if (got == 0) break;
         if (std::memchr(block.data(), '\0', got)) return {.encoding = {}, .fault = utf8_fault};
         at += got;
     }
+    // A sample short of the whole file ends at a line end, not inside a character.
     const std::size_t last_line_end = sample.find_last_of('\n');
-    if (last_line_end != std::string::npos) sample.resize(last_line_end + 1);
+    if (!whole_file && last_line_end != std::string::npos) sample.resize(last_line_end + 1);
     auto decoded = text::decode_by_guess(sample);
     if (auto* fault = std::get_if<text::UndecodableSource>(&decoded)) {
         return {.encoding = {}, .fault = std::move(*fault)};

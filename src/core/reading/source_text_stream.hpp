@@ -64,9 +64,9 @@ private:
 };
 
 // What a file too large to hold is decoded as when it is not UTF-8: the encoding that its
-// first `sample_size` bytes give by the rules of decode_source (a UTF-16 byte order mark;
-// a NUL byte anywhere in the file fails; otherwise the guess on the sample, cut at its last
-// line end), or the fault that makes it undecodable. `utf8_fault` is where the file stops
+// first encoding_sample_size bytes give by the rules of decode_source (a UTF-16 byte order
+// mark; a NUL byte anywhere in the file fails; otherwise the guess on the sample, cut at its
+// last line end when the file goes on), or the fault that makes it undecodable. `utf8_fault` is where the file stops
 // being UTF-8.
 struct LargeFileEncoding {
     std::string encoding;
