@@ -142,8 +142,8 @@ void check_streamed(const velloran::FileInfo& file, std::string_view bytes, std:
         return;
     }
     check(streamed.decoded.encoding == whole.decoded.encoding);
-    check(streamed.machine_made == whole.machine_made);
-    if (whole.machine_made) return;
+    check(streamed.text_rule == whole.text_rule && streamed.text_table == whole.text_table);
+    if (whole.text_rule) return;
     check(streamed.content == whole.content && streamed.notice == whole.notice);
     const velloran::FileInfo same_path(memory.path(), file.file_name(), file.file_extension());
     velloran::exhibit::SourceLineCut whole_cut{velloran::layout::LineLayout(velloran::layout::page_width)};
@@ -168,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   name.extension);
     // As the exhibit reads: its default rules, and comments kept when asked.
     const velloran::selection::SelectionSettings settings{
-        .smart_select = true, .keep_comments = keep_comments, .detect_encoding = true};
+        .smart_select = true, .program_only = true, .keep_comments = keep_comments,
+        .detect_encoding = true};
 
     FileAnalysis analysis;
     velloran::exhibit::analyse_file(file, bytes, settings, analysis);
@@ -178,11 +179,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     check(!velloran::utf8::find_malformation(analysis.text));
-    if (analysis.machine_made) {
-        check(analysis.kept.empty() && !analysis.notice);
+    if (analysis.text_rule) {
+        check(analysis.kept.empty() && analysis.notice.empty());
         return 0;
     }
-    check(!analysis.notice || !analysis.notice->empty());
+    for (const std::string& line : analysis.notice) check(!line.empty());
     check_counts(analysis, keep_comments);
 
     const velloran::layout::LineLayout layout(velloran::layout::page_width);

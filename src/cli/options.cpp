@@ -40,6 +40,11 @@ void describe_selection(CLI::App& app, Options& options, CLI::Option* exhibit) {
                    "Leave out what this pattern matches (git's ignore syntax, relative to the "
                    "project directory); repeatable")
         ->allow_extra_args(false);
+    app.add_option("--owner", options.owners,
+                   "With --exhibit: the copyright holder (著作权人); a file whose opening notice "
+                   "claims it for someone else is left out; repeatable")
+        ->allow_extra_args(false)
+        ->needs(exhibit);
     app.add_flag("--keep-comments", options.keep_comments,
                  "With --exhibit: keep whole-line comments (blank lines always go)")
         ->needs(exhibit);
@@ -57,9 +62,10 @@ selection::SelectionSettings selection_settings(const Options& options,
                                                 selection::SelectionSettings defaults) {
     selection::SelectionSettings settings = std::move(defaults);
     if (options.smart_select) settings.smart_select = true;
-    if (options.include_all) settings.smart_select = false;
+    if (options.include_all) settings.smart_select = settings.program_only = false;
     settings.include_tests = options.include_tests;
     settings.exclude = options.exclude;
+    settings.owners = options.owners;
     settings.keep_comments = options.keep_comments;
     if (!options.encoding.empty()) settings.detect_encoding = options.encoding == "auto";
     settings.list_excluded = options.list_excluded;

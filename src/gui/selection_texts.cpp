@@ -23,6 +23,22 @@ QString rule_name(const selection::ExclusionRule& rule) {
         return QStringLiteral("测试");
     case Kind::git_ignore:
         return QStringLiteral("git 忽略的文件");
+    case Kind::tool_configuration:
+        return QStringLiteral("工具配置");
+    case Kind::documentation:
+        return QStringLiteral("文档");
+    case Kind::mock_data:
+        return QStringLiteral("模拟数据");
+    case Kind::library:
+        return QStringLiteral("第三方库");
+    case Kind::database_dump:
+        return QStringLiteral("数据库导出");
+    case Kind::translation_table:
+        return QStringLiteral("翻译表");
+    case Kind::notice_of_another:
+        return QStringLiteral("他人版权声明的文件");
+    case Kind::not_text:
+        return QStringLiteral("非文本文件");
     case Kind::minified_content:
         return QStringLiteral("压缩文件（按内容）");
     case Kind::generated:

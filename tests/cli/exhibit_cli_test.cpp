@@ -106,9 +106,11 @@ TEST(ExhibitCli, FailuresWriteNothingAndLeaveTheEarlierDocument) {
         {"first file not a source file", {{"main.c", "int x;\n"}}, {"--first", "notes.md"},
          "velloran-cli: error: cannot put \"notes.md\" first: it is not one of the project's "
          "source files\n"},
-        // A NUL among bytes that are not UTF-8: binary, which no encoding fits.
+        // A NUL among bytes that are not UTF-8: binary, which no encoding fits; read as
+        // UTF-8 only it fails the run (decoding, it would be left out as not text).
         {"undecodable source", {{"main.c", "int x;\n"}, {"b.c", std::string("int \xff\0;\n", 8)}},
-         {}, "velloran-cli: error: source file \"{root}/b.c\" is not valid UTF-8 text"},
+         {"--encoding", "utf-8"},
+         "velloran-cli: error: source file \"{root}/b.c\" is not valid UTF-8 text"},
         {"not UTF-8 when decoding is off", {{"main.c", "int x;\n"}, {"b.c", "int \xff;\n"}},
          {"--encoding", "utf-8"},
          "velloran-cli: error: source file \"{root}/b.c\" is not valid UTF-8 text"},

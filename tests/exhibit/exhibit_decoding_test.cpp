@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -81,9 +82,9 @@ TEST(ExhibitDecoding, AFileNoEncodingFitsFailsAndWritesNothing) {
         bool detect_encoding;
         std::string problem;
     } cases[] = {
-        {.name = "binary bytes",
+        {.name = "binary bytes, read as UTF-8 only",
          .bytes = std::string("int a;\nint b;\n\x00\x01\xFF\xFE\x80\x00junk\xC3\n"sv),
-         .detect_encoding = true,
+         .detect_encoding = false,
          .problem = "byte that never occurs in UTF-8 at line 3, byte offset 16"},
         {.name = "GBK without decoding",
          .bytes = std::string(testing::gbk_source),
@@ -111,6 +112,19 @@ TEST(ExhibitDecoding, AFileNoEncodingFitsFailsAndWritesNothing) {
         EXPECT_EQ(testing::read_file(dir.at("code.docx")), old_document);
         EXPECT_FALSE(std::filesystem::exists(dir.at("map.csv")));
     }
+}
+
+// With other encodings decoded, a file that none fits is left out and warned of, and the
+// exhibit of the rest is made.
+TEST(ExhibitDecoding, AFileNoEncodingFitsIsLeftOutAsNotText) {
+    const testing::TempDir dir;
+    dir.write("main.c", "int main() { return 0; }\n");
+    dir.write("src/data.c", std::string("int a;\nint b;\n\x00\x01\xFF\xFE\x80\x00junk\xC3\n"sv));
+    const auto run = testing::run_exhibit(testing::dry_run_settings(dir));
+    EXPECT_EQ(run.files_in, (std::set<std::string>{"main.c"}));
+    EXPECT_THAT(run.report, HasSubstr("  not text: 1 file (src/data.c)\n"));
+    EXPECT_THAT(run.report, HasSubstr("Warning: left out as not text: src/data.c (no encoding fits: "
+                                      "byte that never occurs in UTF-8 at line 3, byte offset 16)\n"));
 }
 
 }  // namespace

@@ -162,20 +162,20 @@ TEST(ExhibitSelection, ExcludePatterns) {
         std::string report_line;
     } cases[] = {
         {.name = "a folder",
-         .exclude = {"docs/"},
+         .exclude = {"tools/"},
          .in = {"main.c", "src/gen/parser.c", "src/util.c"},
-         .report_line = "  --exclude docs/: 1 folder (docs/)\n"},
+         .report_line = "  --exclude tools/: 1 folder (tools/)\n"},
         {.name = "a glob at any depth",
          .exclude = {"*.c"},
-         .in = {"docs/build.py"},
+         .in = {"tools/build.py"},
          .report_line = "  --exclude *.c: 3 files (main.c, src/gen/parser.c, src/util.c)\n"},
         // Each pattern stands alone: a negated one brings back nothing another left out.
         {.name = "anchored, with a negation",
          .exclude = {"/src/*", "!src/util.c"},
-         .in = {"main.c", "docs/build.py"},
+         .in = {"main.c", "tools/build.py"},
          .report_line = "  --exclude /src/*: 1 file and 1 folder (src/gen/, src/util.c)\n"},
         {.name = "two patterns",
-         .exclude = {"docs/", "gen/"},
+         .exclude = {"tools/", "gen/"},
          .in = {"main.c", "src/util.c"},
          .report_line = "  --exclude gen/: 1 folder (src/gen/)\n"},
     };
@@ -183,7 +183,7 @@ TEST(ExhibitSelection, ExcludePatterns) {
     dir.write("main.c", "int main() { return 0; }\n");
     dir.write("src/util.c", "int util;\n");
     dir.write("src/gen/parser.c", "int parser;\n");
-    dir.write("docs/build.py", "print('docs')\n");
+    dir.write("tools/build.py", "print('docs')\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto settings = dry_run_settings(dir);

@@ -126,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 {.keep_comments = true, .detect_encoding = true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A file that fits no encoding fails with the same words, line and byte offset either way.
-TEST(LargeFiles, AFileThatFitsNoEncodingFailsAlikeEitherWay) {
+// A file that fits no encoding fails, or with other encodings decoded is left out as not
+// text, with the same words, line and byte offset either way.
+TEST(LargeFiles, AFileThatFitsNoEncodingIsToldAlikeEitherWay) {
     const struct {
         const char* name;
         std::string bytes;
@@ -137,28 +138,26 @@ TEST(LargeFiles, AFileThatFitsNoEncodingFailsAlikeEitherWay) {
         {"CutShortAtTheEnd", "int a;\n" + std::string(200, 'b') + "\xE4\xB8", false},
         {"NulByte", "int a;\nchar c = '\0';\nint \xFF;\n"s + std::string(300, 'x'), true},
     };
+    const auto outcome = [](const exhibit::ExhibitSettings& settings) {
+        try {
+            return testing::run_exhibit(settings).report;
+        } catch (const std::exception& error) {
+            return std::string("failed: ") + error.what();
+        }
+    };
     for (const auto& c : cases) {
         testing::TempDir dir;
         dir.write("src/x.c", c.bytes);
         dir.write("src/main.c", "int main() { return 0; }\n");
         exhibit::ExhibitSettings settings = testing::dry_run_settings(dir);
         settings.request.selection->detect_encoding = c.detect_encoding;
-        std::optional<std::string> whole_error;
-        try {
-            testing::run_exhibit(settings);
-        } catch (const std::exception& error) {
-            whole_error = error.what();
-        }
-        ASSERT_TRUE(whole_error) << c.name;
-        EXPECT_THAT(*whole_error, HasSubstr("x.c")) << c.name;
+        const std::string whole = outcome(settings);
+        EXPECT_THAT(whole, HasSubstr(c.detect_encoding ? "Warning: left out as not text: src/x.c"
+                                                       : "failed: source file"))
+            << c.name;
         for (const std::size_t size : {std::size_t{16}, std::size_t{100}}) {
             settings.largest_file_held = size;
-            try {
-                testing::run_exhibit(settings);
-                ADD_FAILURE() << c.name << " held up to " << size << ": no failure";
-            } catch (const std::exception& error) {
-                EXPECT_EQ(error.what(), *whole_error) << c.name << " held up to " << size;
-            }
+            EXPECT_EQ(outcome(settings), whole) << c.name << " held up to " << size;
         }
     }
 }

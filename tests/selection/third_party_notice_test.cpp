@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velloran::selection {
 namespace {
@@ -33,11 +34,23 @@ TEST(ThirdPartyNotice, TheNoticesFirstLineWithoutCommentMarkers) {
          .notice = "Copyright (c) 2010 Lua author"},
         {.text = "\n\n\"\"\"\nModule.\n\nCopyright (c) 2001 PSF\n\"\"\"\n",
          .notice = "Copyright (c) 2001 PSF"},
+        // jQuery's notice names no year; JSDoc's tags.
+        {.text = "/*!\n * jQuery JavaScript Library v3.7.1\n * Copyright OpenJS Foundation and other "
+                 "contributors\n */\n",
+         .notice = "Copyright OpenJS Foundation and other contributors"},
+        {.text = "/**\n * @license MIT\n */\nvar x;\n", .notice = "@license MIT"},
         // Blocks that open and close on one line, the last left open.
         {.text = "/* a */ /* b */ <!-- c\nCopyright (c) 2001 Foo\n-->\n",
          .notice = "Copyright (c) 2001 Foo"},
     };
     for (const auto& c : cases) EXPECT_EQ(third_party_notice(c.text), c.notice) << c.text;
+}
+
+TEST(ThirdPartyNotice, EveryLineOfTheNotice) {
+    EXPECT_EQ(third_party_notice_lines("/*\n * Copyright (c) 2015 Some One\n * Licensed under the MIT "
+                                       "License\n */\nint x;\n"),
+              (std::vector<std::string>{"Copyright (c) 2015 Some One", "Licensed under the MIT License"}));
+    EXPECT_TRUE(third_party_notice_lines("int x;\n// Copyright (c) 2015 Some One\n").empty());
 }
 
 TEST(ThirdPartyNotice, NearMisses) {

@@ -28,6 +28,8 @@
 #include "reading/source_file_reader.hpp"
 #include "run_outputs.hpp"
 #include "run_steps.hpp"
+#include "selection/not_program_paths.hpp"
+#include "selection/owner_notice.hpp"
 #include "selection/sensitive_data.hpp"
 
 namespace velloran::exhibit {
@@ -164,16 +166,49 @@ void Exhibit::read_program() {
 }
 
 void Exhibit::take_file(std::uint32_t index, const FileAnalysis& analysis) {
-    if (analysis.failure) std::rethrow_exception(analysis.failure);
     FileInfo& file = files_[index];
+    const selection::SelectionSettings& selection = *settings_.request.selection;
+    if (analysis.failure) {
+        take_failure(index, analysis.failure);
+        return;
+    }
     if (analysis.decoded.encoding != "UTF-8") file.decoded_from(analysis.decoded.encoding);
-    if (analysis.machine_made) {
-        tally_.record({.kind = *analysis.machine_made}, file.file_path(), false);
+    if (analysis.text_rule) {
+        tally_.record({.kind = *analysis.text_rule}, file.file_path(), false);
+        return;
+    }
+    if (analysis.text_table &&
+        selection::is_in_translation_folder(source_relative(file.file_path()))) {
+        tally_.record({.kind = selection::ExclusionRule::Kind::translation_table}, file.file_path(),
+                      false);
+        return;
+    }
+    if (selection.program_only &&
+        selection::notice_claims_for_another(analysis.notice, selection.owners)) {
+        tally_.record({.kind = selection::ExclusionRule::Kind::notice_of_another},
+                      file.file_path(), false);
         return;
     }
     if (duplicates_.original_of(analysis.content, index)) return;
-    if (analysis.notice) notices_.push_back({index, *analysis.notice});
+    if (!analysis.notice.empty()) {
+        notices_.push_back({index, analysis.notice.front(),
+                            selection::notice_claims_copyright(analysis.notice)});
+    }
     take_lines(index, analysis);
+}
+
+// A file no encoding fits is left out, and warned of, when the run decodes other encodings;
+// any other failure, and that one when the run reads UTF-8 only, fails the run.
+void Exhibit::take_failure(std::uint32_t index, const std::exception_ptr& failure) {
+    if (!settings_.request.selection->detect_encoding) std::rethrow_exception(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const SourceReadError& error) {
+        if (!error.undecodable()) throw;
+        tally_.record({.kind = selection::ExclusionRule::Kind::not_text}, files_[index].file_path(),
+                      false);
+        not_text_.push_back({index, error.fault()});
+    }
 }
 
 void Exhibit::take_lines(std::uint32_t index, const FileAnalysis& analysis) {
@@ -244,6 +279,10 @@ void Exhibit::write_outputs() {
                                                  request.software_version, path);
                       },
                       warnings_);
+}
+
+std::string Exhibit::source_relative(const std::string& path) const {
+    return std::filesystem::path(path).lexically_proximate(info_.source_root()).generic_string();
 }
 
 std::string Exhibit::project_relative(const std::string& path) const {

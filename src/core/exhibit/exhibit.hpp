@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -49,8 +50,15 @@ public:
     struct Notice {
         std::uint32_t file = 0;
         std::string first_line;
+        bool claims_copyright = false;  // a copyright line, not a licence alone
     };
     const std::vector<Notice>& notices() const noexcept { return notices_; }
+    // A file left out because no encoding fits its bytes: where and why.
+    struct NotText {
+        std::uint32_t file = 0;
+        std::string fault;
+    };
+    const std::vector<NotText>& not_text() const noexcept { return not_text_; }
     // Personal data or a secret on a page, at the start of the source line that holds it.
     struct SensitiveLine {
         std::uint64_t page = 0;
@@ -84,6 +92,8 @@ private:
     void order_files();
     void read_program();
     void take_file(std::uint32_t index, const FileAnalysis& analysis);
+    void take_failure(std::uint32_t index, const std::exception_ptr& failure);
+    std::string source_relative(const std::string& path) const;
     void take_lines(std::uint32_t index, const FileAnalysis& analysis);
     void find_sensitive_data();
     void write_outputs();
@@ -101,6 +111,7 @@ private:
     DuplicateFiles duplicates_;
     selection::SelectionTally tally_;
     std::vector<Notice> notices_;
+    std::vector<NotText> not_text_;
     std::vector<SensitiveLine> sensitive_;
     layout::ExhibitLines lines_;
     std::vector<std::string> warnings_;

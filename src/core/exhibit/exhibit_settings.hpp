@@ -9,10 +9,10 @@
 
 namespace velloran::exhibit {
 
-// The files and lines the exhibit takes unless told otherwise: other people's code is left
-// out, and source files in other encodings are decoded.
+// The files and lines the exhibit takes unless told otherwise: other people's code and what
+// is no program at all are left out, and source files in other encodings are decoded.
 inline selection::SelectionSettings default_selection() {
-    return {.smart_select = true, .detect_encoding = true};
+    return {.smart_select = true, .program_only = true, .detect_encoding = true};
 }
 
 // Files larger than this are not held whole: they are looked at as they are read, in blocks,

@@ -9,6 +9,7 @@
 #include "processors/source_read_error.hpp"
 #include "reading/source_text_stream.hpp"
 #include "selection/machine_made_text.hpp"
+#include "selection/not_program_text.hpp"
 #include "selection/third_party_notice.hpp"
 #include "text/text_lines.hpp"
 
@@ -46,8 +47,20 @@ void sort_lines(const FileInfo& file, bool keep_comments, FileAnalysis& into) {
     });
 }
 
+// With program_only, whether the text is no program at all; and whether it is a table of
+// texts, for the run to judge by where the file lies.
+bool left_out_as_no_program(const FileInfo& file, std::string_view text,
+                             const selection::SelectionSettings& settings, FileAnalysis& into) {
+    if (!settings.program_only) return false;
+    into.text_rule = selection::not_program_text_rule(file.file_name(), text);
+    if (into.text_rule) return true;
+    into.text_table = selection::is_text_table(text);
+    return false;
+}
+
 // A generator's mark and a licence notice stand at a file's top: of a file too large to
-// hold, this much of its start is kept to look for them.
+// hold, this much of its start is kept to look for them, and to judge it by the rules for
+// what is no program.
 constexpr std::size_t large_file_start_kept = std::size_t{64} << 10;
 
 // Reads a file too large to hold once, as `encoding`, and looks at it as analyse_file looks
@@ -69,14 +82,15 @@ std::optional<text::UndecodableSource> look_at_large_file(
     if (stream.fault()) return stream.fault();
     if (settings.smart_select) {
         if (selection::generated_mark(start)) {
-            into.machine_made = selection::ExclusionRule::Kind::generated;
+            into.text_rule = selection::ExclusionRule::Kind::generated;
         } else if (meter.is_minified()) {
-            into.machine_made = selection::ExclusionRule::Kind::minified_content;
+            into.text_rule = selection::ExclusionRule::Kind::minified_content;
         }
-        if (into.machine_made) return std::nullopt;
+        if (into.text_rule) return std::nullopt;
     }
+    if (left_out_as_no_program(file, start, settings, into)) return std::nullopt;
     into.content = keyer.key();
-    into.notice = selection::third_party_notice(start);
+    into.notice = selection::third_party_notice_lines(start);
     return std::nullopt;
 }
 
@@ -110,9 +124,10 @@ void FileAnalysis::clear() noexcept {
     failure = nullptr;
     decoded = {};
     text = {};
-    machine_made.reset();
+    text_rule.reset();
+    text_table = false;
     content = {};
-    notice.reset();
+    notice.clear();
     kept.clear();
     streamed = false;
     static_cast<LineTally&>(*this) = {};
@@ -125,11 +140,12 @@ void analyse_file(const FileInfo& file, std::string_view bytes,
         into.text = into.decoded.text(bytes);
         if (into.text.starts_with(byte_order_mark)) into.text.remove_prefix(byte_order_mark.size());
         if (settings.smart_select) {
-            into.machine_made = selection::machine_made_rule(into.text);
-            if (into.machine_made) return;
+            into.text_rule = selection::machine_made_rule(into.text);
+            if (into.text_rule) return;
         }
+        if (left_out_as_no_program(file, into.text, settings, into)) return;
         into.content = DuplicateFiles::key_of(into.text);
-        into.notice = selection::third_party_notice(into.text);
+        into.notice = selection::third_party_notice_lines(into.text);
         sort_lines(file, settings.keep_comments, into);
     } catch (...) {
         into.failure = failure_on_file(file.file_path());

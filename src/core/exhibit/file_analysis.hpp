@@ -43,9 +43,15 @@ struct FileAnalysis : LineTally {
     std::exception_ptr failure{};
     text::DecodedSource decoded{};
     std::string_view text{};  // in UTF-8, without a byte order mark
-    std::optional<selection::ExclusionRule::Kind> machine_made{};
+    // The rule that leaves the file out by its text: machine-made, or, with program_only, a
+    // database dump or a generator's output; nothing else is set then.
+    std::optional<selection::ExclusionRule::Kind> text_rule{};
+    // With program_only: the text is a table of texts by key, a translation table when it
+    // lies in a folder of translations.
+    bool text_table = false;
     DuplicateFiles::Key content{};
-    std::optional<std::string> notice{};
+    // The lines of the licence or copyright notice at its top; empty when there is none.
+    std::vector<std::string> notice{};
     std::vector<KeptLine> kept{};
     // A file too large to hold (ExhibitSettings::largest_file_held): `text` and `kept` stay
     // empty and the counts zero, `decoded.encoding` names what its bytes are read as, and its lines are read
@@ -57,9 +63,10 @@ struct FileAnalysis : LineTally {
 };
 
 // Decodes `bytes` (the text must be UTF-8 unless the settings decode other encodings), looks
-// whether the text is machine-made (with the selection's rules on), keys it for copies,
-// looks for a third party's notice, and sorts its lines into blank, comment and code by the
-// file's language. Failures are kept in `into.failure`.
+// whether the text is machine-made (with the selection's rules on) or no program at all
+// (with program_only), keys it for copies, looks for a third party's notice, and sorts its
+// lines into blank, comment and code by the file's language. Failures are kept in
+// `into.failure`.
 void analyse_file(const FileInfo& file, std::string_view bytes,
                   const selection::SelectionSettings& settings, FileAnalysis& into);
 

@@ -46,8 +46,31 @@ void print_decoded(const Exhibit& exhibit, std::ostream& console) {
             << ")\n";
 }
 
+// Without an owner named, files that another's copyright notice claims stay in: say once what
+// naming the owner would change.
+void print_owner_hint(const Exhibit& exhibit, std::ostream& console) {
+    const selection::SelectionSettings& selection = exhibit.info().selection();
+    if (!selection.program_only || !selection.owners.empty()) return;
+    std::size_t files = 0;
+    std::uint64_t lines = 0;
+    for (const Exhibit::Notice& notice : exhibit.notices()) {
+        if (!notice.claims_copyright) continue;
+        ++files;
+        lines += exhibit.files()[notice.file].extracted_lines();
+    }
+    if (files == 0) return;
+    console << "With --owner naming the copyright holder, " << count_of(files, "file")
+            << " that another's copyright notice claims would be left out (" << lines
+            << " lines of the program)\n";
+}
+
 void print_warnings(const Exhibit& exhibit, std::ostream& console) {
     const auto& files = exhibit.files();
+    for (const Exhibit::NotText& file : exhibit.not_text()) {
+        console << "Warning: left out as not text: "
+                << exhibit.project_relative(files[file.file].file_path())
+                << " (no encoding fits: " << file.fault << ")\n";
+    }
     for (const Exhibit::Notice& notice : exhibit.notices()) {
         console << "Warning: a licence or copyright notice in "
                 << exhibit.project_relative(files[notice.file].file_path()) << ": \""
@@ -75,6 +98,7 @@ void print_selection_report(const Exhibit& exhibit, std::ostream& console) {
         print_left_out(exhibit, console);
     }
     print_decoded(exhibit, console);
+    print_owner_hint(exhibit, console);
     print_warnings(exhibit, console);
 }
 

@@ -18,9 +18,12 @@ SourceReadError SourceReadError::cannot_read(const std::string& path, std::strin
 SourceReadError SourceReadError::invalid_utf8(const std::string& path, std::uint64_t line_number,
                                               std::uint64_t byte_offset,
                                               std::string_view reason) {
-    return {path, "source file \"" + path + "\" is not valid UTF-8 text: " + std::string(reason) +
-                      " at line " + std::to_string(line_number) + ", byte offset " +
-                      std::to_string(byte_offset)};
+    std::string fault = std::string(reason) + " at line " + std::to_string(line_number) +
+                        ", byte offset " + std::to_string(byte_offset);
+    SourceReadError error(path, "source file \"" + path + "\" is not valid UTF-8 text: " + fault);
+    error.undecodable_ = true;
+    error.fault_ = std::move(fault);
+    return error;
 }
 
 }  // namespace velloran

@@ -17,11 +17,17 @@ public:
                                         std::uint64_t byte_offset, std::string_view reason);
 
     const std::string& path() const noexcept { return path_; }
+    // Whether the file was read but its bytes fit no encoding the run reads (invalid_utf8).
+    bool undecodable() const noexcept { return undecodable_; }
+    // Where and why, for such a file: "truncated multi-byte sequence at line 3, byte offset 41".
+    const std::string& fault() const noexcept { return fault_; }
 
 private:
     SourceReadError(std::string path, const std::string& message);
 
     std::string path_;
+    bool undecodable_ = false;
+    std::string fault_;
 };
 
 }  // namespace velloran

@@ -16,9 +16,18 @@ struct ExclusionRule {
         minified_name,
         test,
         git_ignore,
+        // The exhibit's rules over paths for what is not the program at all.
+        tool_configuration,
+        documentation,
+        mock_data,
+        library,
         // The rules over a file's text, applied by whoever reads it.
         minified_content,
         generated,
+        database_dump,
+        translation_table,
+        notice_of_another,
+        not_text,
     };
 
     Kind kind;

@@ -2,6 +2,7 @@
 
 #include "selection/dependency_names.hpp"
 #include "selection/minified_names.hpp"
+#include "selection/not_program_paths.hpp"
 #include "selection/relative_location.hpp"
 #include "selection/test_conventions.hpp"
 
@@ -34,6 +35,10 @@ std::optional<ExclusionRule> PathSelector::folder_rule(std::string_view relative
     if (!settings_.smart_select) return std::nullopt;
     if (is_dependency_folder(name)) return ExclusionRule{Kind::dependency_folder};
     if (!settings_.include_tests && is_test_folder(name)) return ExclusionRule{Kind::test};
+    if (settings_.program_only) {
+        if (!settings_.include_tests && is_more_test_folder(name)) return ExclusionRule{Kind::test};
+        if (const auto kind = not_program_folder(relative, name)) return ExclusionRule{*kind};
+    }
     if (git_->is_ignored(relative, true)) return ExclusionRule{Kind::git_ignore};
     return std::nullopt;
 }
@@ -49,6 +54,12 @@ std::optional<ExclusionRule> PathSelector::file_rule(std::string_view relative,
     if (is_lock_file(name)) return ExclusionRule{Kind::lock_file};
     if (is_minified_name(name)) return ExclusionRule{Kind::minified_name};
     if (!settings_.include_tests && is_test_file(name)) return ExclusionRule{Kind::test};
+    if (settings_.program_only) {
+        if (!settings_.include_tests && is_numbered_test_script(relative, name)) {
+            return ExclusionRule{Kind::test};
+        }
+        if (const auto kind = not_program_file(name)) return ExclusionRule{*kind};
+    }
     if (git_->is_ignored(relative, false)) return ExclusionRule{Kind::git_ignore};
     return std::nullopt;
 }

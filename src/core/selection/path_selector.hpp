@@ -18,7 +18,9 @@ namespace velloran::selection {
 //  2. with smart_select, dependency and build folders by name, lock files by name;
 //  3. with smart_select, minified files by name;
 //  4. with smart_select and without include_tests, tests by their languages' conventions;
-//  5. with smart_select, what git ignores.
+//  5. with program_only, what is not the program at all (not_program_paths), tests by more
+//     conventions too;
+//  6. with smart_select, what git ignores.
 // Git comes last because it is the one rule that asks the file system; the cheap name
 // rules spare it most of the paths they leave out. Version control folders (.git) are never
 // walked at all: they are no one's code and no rule to report (is_version_control_folder).

@@ -11,6 +11,10 @@ struct SelectionSettings {
     // Leave out what git ignores, dependency and build folders, lock files, minified and
     // generated files and tests.
     bool smart_select = false;
+    // Leave out, beyond smart_select, what is not the program at all: tool configuration,
+    // documentation, mock data, translation tables, database dumps, more tests, third-party
+    // libraries among web assets, and, with owners named, files another's notice claims.
+    bool program_only = false;
     // Keep tests even when the other rules apply.
     bool include_tests = false;
     // Patterns in git's ignore syntax, relative to the project directory, left out as well.
@@ -22,6 +26,9 @@ struct SelectionSettings {
     bool detect_encoding = false;
     // The report lists every file left out, not only the first few of each rule.
     bool list_excluded = false;
+    // The copyright holders (the application form's 著作权人): a file whose opening notice
+    // names none of them but someone else is third-party. None named: such files stay in.
+    std::vector<std::string> owners{};
 };
 
 }  // namespace velloran::selection

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "text/ascii_case.hpp"
 
@@ -97,12 +98,23 @@ bool is_copyright_with_year(std::string_view line) {
     return after < line.size() && line[after] >= '0' && line[after] <= '9';
 }
 
+// "Copyright OpenJS Foundation and other contributors": the word opens the comment's text
+// and a name follows, capitalised or not in Latin letters ("Copyright holder: …" names no one).
+bool opens_with_copyright(std::string_view line) {
+    const std::string text = without_comment_markers(line);
+    if (text.starts_with("@license") || text.starts_with("@copyright")) return true;
+    constexpr std::string_view word = "copyright ";
+    if (!text::starts_with_ignoring_case(text, word) || text.size() == word.size()) return false;
+    const auto next = static_cast<unsigned char>(text[word.size()]);
+    return (next >= 'A' && next <= 'Z') || next >= 0x80;
+}
+
 bool carries_notice(std::string_view line) {
     static constexpr std::array<std::string_view, 5> needles{
         "copyright (c)", "copyright ©", "(c) copyright", "licensed under",
         "permission is hereby granted"};
     if (line.find("SPDX-License-Identifier:") != std::string_view::npos) return true;
-    if (is_copyright_with_year(line)) return true;
+    if (is_copyright_with_year(line) || opens_with_copyright(line)) return true;
     return std::ranges::any_of(
         needles, [&](std::string_view needle) { return contains_ignoring_case(line, needle); });
 }
@@ -114,7 +126,8 @@ bool is_preamble(std::string_view line) {
 
 }  // namespace
 
-std::optional<std::string> third_party_notice(std::string_view text) {
+std::vector<std::string> third_party_notice_lines(std::string_view text) {
+    std::vector<std::string> lines;
     std::optional<std::size_t> open_block;
     for (std::size_t line_number = 0; line_number < notice_search_lines && !text.empty();
          ++line_number) {
@@ -124,10 +137,16 @@ std::optional<std::string> third_party_notice(std::string_view text) {
 
         const bool in_comment = open_block.has_value() || opens_comment(line);
         if (!in_comment && !line.empty() && !is_preamble(line)) break;
-        if (in_comment && carries_notice(line)) return without_comment_markers(line);
+        if (in_comment && carries_notice(line)) lines.push_back(without_comment_markers(line));
         open_block = block_open_after(line, open_block);
     }
-    return std::nullopt;
+    return lines;
+}
+
+std::optional<std::string> third_party_notice(std::string_view text) {
+    std::vector<std::string> lines = third_party_notice_lines(text);
+    if (lines.empty()) return std::nullopt;
+    return std::move(lines.front());
 }
 
 }  // namespace velloran::selection
