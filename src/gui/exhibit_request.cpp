@@ -81,6 +81,7 @@ std::variant<exhibit::ExhibitSettings, Refusal> exhibit_settings_for(
     }
     if (request.include_all) {
         run.selection->smart_select = false;
+        run.selection->program_only = false;
         run.selection->include_tests = true;
     }
     return settings;

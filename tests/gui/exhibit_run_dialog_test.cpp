@@ -233,6 +233,7 @@ private slots:
         QVERIFY(over.dialog.generate_and_wait());
         const auto& selection = over.dialog.worker().exhibit()->info().selection();
         QCOMPARE(selection.smart_select, smart_select);
+        QCOMPARE(selection.program_only, smart_select);
         QCOMPARE(selection.include_tests, include_tests);
         QVERIFY(!std::filesystem::exists(dir.at("code.docx")));
         QVERIFY(!std::filesystem::exists(dir.at("code.pdf")));
