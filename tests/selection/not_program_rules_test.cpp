@@ -133,6 +133,10 @@ TEST(NotProgramRules, GeneratorsMarksAnywhere) {
         {"dict.html",
          "<html>\n<head>\n<meta charset=\"utf-8\">\n<meta name=\"Generator\" content=\"PDManer\">\n</head>\n",
          true},
+        {"ruoyi.html",
+         "<html>\n<head>\n<title>RuoYi</title>\n<link rel=\"shortcut icon\" "
+         "href=\"https://www.dbschema.com/images/favicon.ico\">\n</head>\n",
+         true},
         {"index.html", "<html>\n<head>\n<title>Admin</title>\n</head>\n", false},
         {"Generator.java", "class Generator {\n  // generated ids\n  int next() { return 1; }\n}\n", false},
     };

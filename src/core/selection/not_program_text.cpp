@@ -33,33 +33,40 @@ bool starts_with_word(std::string_view line, std::string_view word) {
            line[word.size()] == '(';
 }
 
-// Rows of a COPY … FROM stdin run to a line of "\.".
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Data against statements of schema and procedures. Data is an INSERT (or REPLACE) statement,
+// a row of a multi-row INSERT, and a row of a COPY … FROM stdin up to its "\." line; any
+// other statement counts once, where it begins: a line that starts in its first column with
+// a word (CREATE, ALTER, DROP, SET …). Column definitions and bodies, indented or quoted,
+// count for neither.
 bool is_database_dump(std::string_view text) {
     std::size_t data = 0;
-    std::size_t other = 0;
+    std::size_t statements = 0;
     bool in_copy_rows = false;
-    for_each_trimmed_line(text, [&](std::string_view line) {
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view raw = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        const std::string_view line = trimmed(raw);
         if (in_copy_rows) {
-            if (line == "\\.") in_copy_rows = false;
-            ++data;
-            return true;
+            if (line == "\\.") {
+                in_copy_rows = false;
+            } else {
+                ++data;
+            }
+            continue;
         }
-        if (line.empty() || line.starts_with("--") || line.starts_with("/*") ||
-            line.starts_with("*")) {
-            return true;
-        }
-        if (starts_with_word(line, "INSERT") || starts_with_word(line, "VALUES") ||
-            starts_with_word(line, "REPLACE") || line.starts_with('(')) {
+        if (starts_with_word(line, "INSERT") || starts_with_word(line, "REPLACE") ||
+            starts_with_word(line, "VALUES") || line.starts_with('(')) {
             ++data;
         } else if (starts_with_word(line, "COPY")) {
-            ++data;
             in_copy_rows = text::ends_with_ignoring_case(line, "from stdin;");
-        } else {
-            ++other;
+        } else if (!raw.empty() && is_letter(raw.front())) {
+            ++statements;
         }
-        return true;
-    });
-    return data > other;
+    }
+    return data > statements;
 }
 
 bool is_html(std::string_view file_name) {
@@ -68,10 +75,13 @@ bool is_html(std::string_view file_name) {
            text::ends_with_ignoring_case(file_name, ".xhtml");
 }
 
-// A generator names itself in the head: <meta name="generator" content="…">.
+// A generator names itself in the head: <meta name="generator" content="…">; the database
+// design tools that export data dictionaries name themselves in their links and titles.
 bool has_generator_meta(std::string_view text) {
     const std::string_view head = text.substr(0, 4096);
-    for (const std::string_view needle : {"name=\"generator\"", "name='generator'", "name=generator"}) {
+    for (const std::string_view needle :
+         {"name=\"generator\"", "name='generator'", "name=generator", "dbschema.com", "SchemaSpy",
+          "PDManer", "CHINER", "PowerDesigner"}) {
         if (text::find_ignoring_case(head, needle) != std::string_view::npos) return true;
     }
     return false;
