@@ -1,5 +1,6 @@
 #include "page_fonts.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "page_geometry.hpp"
@@ -76,7 +77,7 @@ PageFonts::Pick PageFonts::drawn(FontFile& font, unsigned long glyph, double siz
         return {.font = font.scaled(size), .glyph = glyph, .advance = advance};
     }
     // In hundredths, so that glyphs of about the same width share one scaled font.
-    const double narrowing = std::floor(room / advance * 100) / 100;
+    const double narrowing = std::max(0.01, std::floor(room / advance * 100) / 100);
     return {.font = font.scaled(size, narrowing), .glyph = glyph, .advance = advance * narrowing};
 }
 
