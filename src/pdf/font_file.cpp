@@ -1,85 +1,95 @@
 #include "font_file.hpp"
 
 #include <cairo-ft.h>
-#include <fontconfig/fontconfig.h>
-
-#include <memory>
+#include <ft2build.h>
+#include FT_ADVANCES_H
 
 #include "pdf_error.hpp"
 
 namespace velloran::pdf {
 namespace {
 
-struct PatternRelease {
-    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternRelease>;
-
-std::string text_of(const FcPattern* pattern, const char* key) {
+std::string file_of(const FcPattern* pattern) {
     FcChar8* value = nullptr;
-    if (FcPatternGetString(pattern, key, 0, &value) != FcResultMatch) return {};
+    if (FcPatternGetString(pattern, FC_FILE, 0, &value) != FcResultMatch) return {};
     return reinterpret_cast<const char*>(value);
 }
 
-// fontconfig always answers with some font; only the family asked for will do.
-Pattern matching_font(std::string_view family, std::string_view package) {
-    const std::string name(family);
-    Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    if (!wanted) throw PdfError("cannot look up the font \"" + name + "\"");
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-    FcResult result = FcResultNoMatch;
-    Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
-    if (!found || text_of(found.get(), FC_FAMILY) != name) {
-        throw PdfError("the font \"" + name + "\" is not installed (Debian package " +
-                       std::string(package) + ")");
-    }
-    return found;
-}
+// The face locked for FreeType's use while it lives.
+class LockedFace {
+public:
+    explicit LockedFace(cairo_scaled_font_t* font)
+        : font_(font), face_(cairo_ft_scaled_font_lock_face(font)) {}
+    ~LockedFace() { cairo_ft_scaled_font_unlock_face(font_); }
+    LockedFace(const LockedFace&) = delete;
+    LockedFace& operator=(const LockedFace&) = delete;
+    FT_Face get() const noexcept { return face_; }
+
+private:
+    cairo_scaled_font_t* font_;
+    FT_Face face_;
+};
 
 }  // namespace
 
-FontFile::FontFile(std::string_view family, std::string_view package, double size) {
-    const Pattern found = matching_font(family, package);
-    path_ = text_of(found.get(), FC_FILE);
-    face_ = cairo_ft_font_face_create_for_pattern(found.get());
-    cairo_matrix_t font_matrix;
-    cairo_matrix_init_scale(&font_matrix, size, size);
-    cairo_matrix_t identity;
-    cairo_matrix_init_identity(&identity);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    scaled_font_ = cairo_scaled_font_create(face_, &font_matrix, &identity, options);
-    cairo_font_options_destroy(options);
-    if (cairo_scaled_font_status(scaled_font_) != CAIRO_STATUS_SUCCESS) {
-        cairo_scaled_font_destroy(scaled_font_);
+FontFile::FontFile(FontPattern font) : path_(file_of(font.get())) {
+    face_ = cairo_ft_font_face_create_for_pattern(font.get());
+    reference_ = create_scaled(1.0, 1.0);
+    if (reference_ == nullptr) {
         cairo_font_face_destroy(face_);
         throw PdfError("cannot open the font file \"" + path_ + "\"");
     }
 }
 
 FontFile::~FontFile() {
-    cairo_scaled_font_destroy(scaled_font_);
+    for (const Scaled& scaled : sizes_) cairo_scaled_font_destroy(scaled.font);
+    cairo_scaled_font_destroy(reference_);
     cairo_font_face_destroy(face_);
 }
 
+cairo_scaled_font_t* FontFile::create_scaled(double size, double narrowing) {
+    cairo_matrix_t font_matrix;
+    cairo_matrix_init_scale(&font_matrix, size * narrowing, size);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_scaled_font_t* scaled = cairo_scaled_font_create(face_, &font_matrix, &identity, options);
+    cairo_font_options_destroy(options);
+    if (cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS) {
+        cairo_scaled_font_destroy(scaled);
+        return nullptr;
+    }
+    return scaled;
+}
+
+cairo_scaled_font_t* FontFile::scaled(double size, double narrowing) {
+    for (const Scaled& known : sizes_) {
+        if (known.size == size && known.narrowing == narrowing) return known.font;
+    }
+    cairo_scaled_font_t* font = create_scaled(size, narrowing);
+    if (font == nullptr) throw PdfError("cannot open the font file \"" + path_ + "\"");
+    sizes_.push_back({.size = size, .narrowing = narrowing, .font = font});
+    return font;
+}
+
 unsigned long FontFile::glyph(char32_t character) {
-    if (const auto known = glyphs_.find(character); known != glyphs_.end()) return known->second;
-    FT_Face face = cairo_ft_scaled_font_lock_face(scaled_font_);
-    const unsigned long index = face ? FT_Get_Char_Index(face, character) : 0;
-    cairo_ft_scaled_font_unlock_face(scaled_font_);
-    glyphs_.emplace(character, index);
-    return index;
+    const LockedFace face(reference_);
+    return face.get() ? FT_Get_Char_Index(face.get(), character) : 0;
 }
 
 double FontFile::advance(unsigned long glyph) {
     if (const auto known = advances_.find(glyph); known != advances_.end()) return known->second;
-    cairo_glyph_t drawn{.index = glyph, .x = 0, .y = 0};
-    cairo_text_extents_t extents;
-    cairo_scaled_font_glyph_extents(scaled_font_, &drawn, 1, &extents);
-    advances_.emplace(glyph, extents.x_advance);
-    return extents.x_advance;
+    const LockedFace face(reference_);
+    FT_Fixed units = 0;
+    double ems = 0;
+    if (face.get() && face.get()->units_per_EM > 0 &&
+        FT_Get_Advance(face.get(), static_cast<FT_UInt>(glyph), FT_LOAD_NO_SCALE, &units) == 0) {
+        ems = static_cast<double>(units) / face.get()->units_per_EM;
+    }
+    advances_.emplace(glyph, ems);
+    return ems;
 }
 
 }  // namespace velloran::pdf

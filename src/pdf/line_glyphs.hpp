@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "page_fonts.hpp"
+#include "visual_order.hpp"
 
 namespace velloran::pdf {
 
-// Glyphs of one font in a row, with the text they stand for: cairo writes the text into the
+// Glyphs of one font at one size in a row, with the text they stand for: cairo writes the text into the
 // PDF's map from glyphs back to characters, so the page's text is extracted as written.
 struct GlyphRun {
-    PageFonts::Font font = PageFonts::Font::latin;
+    cairo_scaled_font_t* font = nullptr;
     std::vector<cairo_glyph_t> glyphs;
     std::string text;
     std::vector<cairo_text_cluster_t> clusters;
@@ -22,7 +23,9 @@ struct GlyphRun {
 
 // One printed line as glyphs placed column by column, as the layout counted them: each
 // character at the left edge of its first column, so an East Asian wide character takes
-// exactly two columns; a glyph narrower than its columns is centred in them.
+// exactly two columns; a glyph narrower than its columns is centred in them (PageFonts
+// narrows one that is wider). A run of right-to-left text stands right to left within the
+// columns it takes (see order_visually).
 class LineGlyphs {
 public:
     explicit LineGlyphs(PageFonts& fonts) : fonts_(fonts) {}
@@ -45,13 +48,14 @@ public:
     static int columns(std::string_view text);
 
 private:
-    GlyphRun& run_for(PageFonts::Font font);
+    GlyphRun& run_for(cairo_scaled_font_t* font);
 
     PageFonts& fonts_;
     // Kept from line to line with their room, so that a page allocates nothing once warm.
     std::vector<GlyphRun> runs_;
     std::size_t used_ = 0;
     std::vector<Box> boxes_;
+    std::vector<LineCharacter> characters_;
 };
 
 }  // namespace velloran::pdf

@@ -33,7 +33,7 @@ void PagePainter::draw_page(cairo_t* context, std::span<const layout::PrintedLin
 void PagePainter::draw_text(cairo_t* context, std::string_view text, double x, double baseline) {
     line_.place(text, x, baseline, missing_);
     for (const GlyphRun& run : line_) {
-        cairo_set_scaled_font(context, fonts_.font(run.font).scaled_font());
+        cairo_set_scaled_font(context, run.font);
         cairo_show_text_glyphs(context, run.text.data(), static_cast<int>(run.text.size()),
                                run.glyphs.data(), static_cast<int>(run.glyphs.size()),
                                run.clusters.data(), static_cast<int>(run.clusters.size()),

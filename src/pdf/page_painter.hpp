@@ -18,7 +18,8 @@ namespace velloran::pdf {
 
 // Draws an exhibit's pages onto a cairo context in the page's own units, points, whatever
 // surface lies beneath: the PDF's pages and the window's preview of them are one drawing.
-// Loads the two fonts once and reuses one line's glyph buffers from page to page.
+// Loads the page fonts once, and each fallback font when first needed, and reuses one line's
+// glyph buffers from page to page.
 class PagePainter {
 public:
     explicit PagePainter(const layout::PdfHeader& header);
@@ -27,7 +28,8 @@ public:
     // the text area. The caller ends the page.
     void draw_page(cairo_t* context, std::span<const layout::PrintedLine> lines,
                    std::size_t number);
-    // The characters no font has that the pages drawn so far hold, in code point order.
+    // The characters no installed font has that the pages drawn so far hold, in code point
+    // order.
     std::vector<char32_t> missing() const { return {missing_.begin(), missing_.end()}; }
     const std::string& title() const noexcept { return title_; }
 

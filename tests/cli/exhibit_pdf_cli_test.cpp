@@ -71,13 +71,13 @@ TEST(ExhibitPdfCli, PdfBesideTheDocumentHoldsTheSamePages) {
 
 TEST(ExhibitPdfCli, ACharacterNoFontHasIsNamedAsAWarning) {
     const testing::TempDir dir;
-    dir.write("main.c", "puts(\"\U0001F600\");\n");
+    dir.write("main.c", "puts(\"\U000F0000\");\n");
     auto arguments = exhibit_arguments(dir);
     arguments.insert(arguments.end(), {"-o", "exhibit.pdf"});
     const auto result = run_velloran_cli(arguments);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "velloran-cli: warning: \"" + dir.at("exhibit.pdf") +
-                              "\" has no font for U+1F600: it is drawn as a question mark in a "
+                              "\" has no font for U+F0000: it is drawn as a question mark in a "
                               "box\n");
     EXPECT_EQ(testing::pdf_page_lines(dir.at("exhibit.pdf"), 1).at(1), "puts(\"\uFFFD\");");
 }

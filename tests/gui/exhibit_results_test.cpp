@@ -30,8 +30,9 @@ class ExhibitResultsTest : public QObject {
 private slots:
     void summary_lists_the_runs_warnings_and_the_copies_left_out() {
         const TempDir dir;
-        // No font has the emoji: the PDF draws a boxed question mark and the run warns.
-        dir.write("main.c", "const char* smile = \"\xF0\x9F\x98\x80\";\n");
+        // No font has the private-use character: the PDF draws a boxed question mark and the
+        // run warns.
+        dir.write("main.c", "const char* mark = \"\xF3\xB0\x80\x80\";\n");
         dir.write("src/a.c", "int shared = 1;\n");
         dir.write("src/b.c", "int shared = 1;\n");
         DialogOver over(dir);

@@ -2,12 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "exhibit_pdf.hpp"
+#include "page_geometry.hpp"
 #include "pdf_error.hpp"
 #include "support/pdf_text.hpp"
 #include "support/run_program.hpp"
@@ -94,19 +96,121 @@ TEST(ExhibitPdfFontsTest, EveryFontIsEmbeddedAsASubset) {
     for (std::size_t i = 2; i < rows.size(); ++i) {
         EXPECT_THAT(rows[i], ::testing::MatchesRegex(R"(\w{6}\+\S+ .* yes yes yes .*)")) << rows[i];
         latin = latin || rows[i].find("LiberationMono") != std::string::npos;
-        east_asian = east_asian || rows[i].find("WenQuanYiMicroHei") != std::string::npos;
+        east_asian = east_asian || rows[i].find("UMingCN") != std::string::npos;
     }
     EXPECT_TRUE(latin);
     EXPECT_TRUE(east_asian);
 }
 
-TEST(ExhibitPdfCharactersTest, ACharacterNoFontHasIsDrawnAsTheReplacementAndNamed) {
+// The fonts pdffonts lists, without their subset tags, each checked to be an embedded subset.
+std::vector<std::string> embedded_subsets(const std::string& pdf) {
+    const auto fonts = testing::run_program({"pdffonts", pdf});
+    EXPECT_EQ(fonts.exit_code, 0) << fonts.err;
+    const std::vector<std::string> rows = testing::lines_of(fonts.out);
+    std::vector<std::string> names;
+    for (std::size_t i = 2; i < rows.size(); ++i) {
+        EXPECT_THAT(rows[i], ::testing::MatchesRegex(R"(\w{6}\+\S+ .* yes yes yes .*)")) << rows[i];
+        const std::size_t tag_end = rows[i].find('+') + 1;
+        names.push_back(rows[i].substr(tag_end, rows[i].find(' ') - tag_end));
+    }
+    return names;
+}
+
+// poppler marks a right-to-left word it reads with embedding controls (U+202A to U+202E).
+std::string without_embedding_marks(std::string text) {
+    for (const std::string_view mark : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E"}) {
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+            text.erase(at, mark.size());
+        }
+    }
+    return text;
+}
+
+TEST(ExhibitPdfFallbackTest, CharactersThePageFontsLackAreDrawnInInstalledFontsAndReadBack) {
     const testing::TempDir dir;
-    const std::string pdf = dir.at("emoji.pdf");
-    const PdfOutcome outcome =
-        write_exhibit_pdf(exhibit_of({"ok \U0001F600 \U0001F600 end"}), "软件", "1.0", pdf);
-    EXPECT_THAT(outcome.missing_characters, ::testing::ElementsAre(U'\U0001F600'));
-    EXPECT_EQ(pdf_page_lines(pdf, 1).at(1), "ok\uFFFD\uFFFDend");
+    const std::string pdf = dir.at("symbols.pdf");
+    const std::string line =
+        "⏏ ⚠ ⏳ ‿ ◠ → ← ┌─┐ مرحبا ქართული Привет Ωμέγα \U0001F600 \U0001F680 ⽇";
+    const PdfOutcome outcome = write_exhibit_pdf(exhibit_of({line}), "软件", "1.0", pdf);
+    EXPECT_THAT(outcome.missing_characters, ::testing::IsEmpty());
+    EXPECT_EQ(without_embedding_marks(pdf_page_lines(pdf, 1).at(1)), without_blanks(line));
+    // Box drawing, arrows, Cyrillic and Greek are Liberation Mono's, the Kangxi radical the
+    // Chinese face's; the rest come from the fonts installed beside them.
+    EXPECT_THAT(embedded_subsets(pdf),
+                ::testing::IsSupersetOf({"LiberationMono", "UMingCN", "DejaVuSansMono", "Symbola"}));
+}
+
+TEST(ExhibitPdfFallbackTest, EveryGlyphStaysInTheColumnsOfItsCharacter) {
+    // Each after two letters and a blank: it starts at column 3.
+    const struct {
+        std::string character;
+        int columns;
+        const char* drawn;
+    } cases[] = {
+        {.character = "x", .columns = 1, .drawn = "Liberation Mono"},
+        {.character = "日", .columns = 2, .drawn = "the Chinese face"},
+        {.character = "①", .columns = 1, .drawn = "the Chinese face, wider than a column"},
+        {.character = "ქ", .columns = 1, .drawn = "a monospaced fallback"},
+        {.character = "م", .columns = 1, .drawn = "a monospaced fallback, right to left"},
+        {.character = "⏳", .columns = 2, .drawn = "a symbol font"},
+        {.character = "\U0001F600", .columns = 2, .drawn = "a proportional fallback"},
+    };
+    std::vector<std::string> texts;
+    for (const auto& c : cases) texts.push_back("ab " + c.character);
+    const testing::TempDir dir;
+    const std::string pdf = dir.at("columns.pdf");
+    write_exhibit_pdf(exhibit_of(texts), "软件", "1.0", pdf);
+    std::vector<testing::PdfWord> words;
+    for (auto& line : testing::pdf_page_words(pdf, 1)) {
+        words.insert(words.end(), line.begin(), line.end());
+    }
+    const auto column = [](double x) {
+        return testing::columns_from(PageGeometry::left_margin, x, PageGeometry::column_advance);
+    };
+    constexpr double on_grid = 0.05;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        const auto word = std::ranges::find(words, c.character, &testing::PdfWord::text);
+        ASSERT_NE(word, words.end());
+        EXPECT_GE(column(word->x_min), 3 - on_grid);
+        EXPECT_LE(column(word->x_max), 3 + c.columns + on_grid);
+        // Centred: as much room on either side.
+        EXPECT_NEAR(column(word->x_min) - 3, 3 + c.columns - column(word->x_max), on_grid);
+    }
+}
+
+TEST(ExhibitPdfCharactersTest, OnlyACharacterNoInstalledFontHasIsDrawnAsTheReplacementAndNamed) {
+    const struct {
+        const char* name;
+        std::string line;
+        std::vector<char32_t> missing;
+        std::string read;
+    } cases[] = {
+        {.name = "private use, in no font",
+         .line = "ok \U000F0000 \U000F0000 end",
+         .missing = {U'\U000F0000'},
+         .read = "ok\uFFFD\uFFFDend"},
+        {.name = "a control character, whatever a font maps it to",
+         .line = "ok \x7F end",
+         .missing = {U'\x7F'},
+         .read = "ok\uFFFDend"},
+        {.name = "U+FFFD itself, drawn as the others are",
+         .line = "ok \uFFFD end",
+         .missing = {},
+         .read = "ok\uFFFDend"},
+        {.name = "an emoji, which an installed font draws in outlines",
+         .line = "ok \U0001F600 end",
+         .missing = {},
+         .read = "ok\U0001F600end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing::TempDir dir;
+        const std::string pdf = dir.at("characters.pdf");
+        const PdfOutcome outcome = write_exhibit_pdf(exhibit_of({c.line}), "软件", "1.0", pdf);
+        EXPECT_EQ(outcome.missing_characters, c.missing);
+        EXPECT_EQ(pdf_page_lines(pdf, 1).at(1), c.read);
+    }
 }
 
 TEST(ExhibitPdfInfoTest, TitleCreatorAndAFixedCreationDate) {

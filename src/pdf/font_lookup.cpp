@@ -1,0 +1,75 @@
+#include "font_lookup.hpp"
+
+#include <string>
+
+#include "pdf_error.hpp"
+
+namespace velloran::pdf {
+namespace {
+
+std::string text_of(const FcPattern* pattern, const char* key) {
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, key, 0, &value) != FcResultMatch) return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+bool flag_of(const FcPattern* pattern, const char* key) {
+    FcBool value = FcFalse;
+    return FcPatternGetBool(pattern, key, 0, &value) == FcResultMatch && value == FcTrue;
+}
+
+bool has_character(const FcPattern* font, char32_t character) {
+    FcCharSet* characters = nullptr;
+    return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
+           FcCharSetHasChar(characters, character) == FcTrue;
+}
+
+}  // namespace
+
+FontPattern installed_family(std::string_view family, std::string_view package) {
+    const std::string name(family);
+    FontPattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+    if (!wanted) throw PdfError("cannot look up the font \"" + name + "\"");
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result = FcResultNoMatch;
+    FontPattern found(FcFontMatch(nullptr, wanted.get(), &result));
+    if (!found || text_of(found.get(), FC_FAMILY) != name) {
+        throw PdfError("the font \"" + name + "\" is not installed (Debian package " +
+                       std::string(package) + ")");
+    }
+    return found;
+}
+
+FallbackFonts::~FallbackFonts() {
+    if (sorted_ != nullptr) FcFontSetDestroy(sorted_);
+}
+
+void FallbackFonts::sort() {
+    wanted_.reset(FcNameParse(reinterpret_cast<const FcChar8*>("monospace")));
+    if (!wanted_) throw PdfError("cannot look up the installed fonts");
+    FcConfigSubstitute(nullptr, wanted_.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted_.get());
+    FcResult result = FcResultNoMatch;
+    sorted_ = FcFontSort(nullptr, wanted_.get(), FcFalse, nullptr, &result);
+    if (sorted_ == nullptr) throw PdfError("cannot list the installed fonts");
+}
+
+const FcPattern* FallbackFonts::covering(char32_t character) {
+    if (sorted_ == nullptr) sort();
+    for (int i = 0; i < sorted_->nfont; ++i) {
+        const FcPattern* font = sorted_->fonts[i];
+        if (flag_of(font, FC_SCALABLE) && !flag_of(font, FC_COLOR) && has_character(font, character)) {
+            return font;
+        }
+    }
+    return nullptr;
+}
+
+FontPattern FallbackFonts::prepared(const FcPattern* font) {
+    FontPattern ready(FcFontRenderPrepare(nullptr, wanted_.get(), const_cast<FcPattern*>(font)));
+    if (!ready) throw PdfError("cannot open the font \"" + text_of(font, FC_FILE) + "\"");
+    return ready;
+}
+
+}  // namespace velloran::pdf
