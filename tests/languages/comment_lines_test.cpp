@@ -326,6 +326,11 @@ const std::string_view marker_lines[] = {
     "EOF", "  EOF;", "<<~EOS", "EOS", "<<<EOT", "EOT", "x << y", "a <<B", R"(<<"E F")", "@\"",
     "\"@", R"('"' /* c)", R"('\'' /* c)", "'a /* c", R"(b'"' // c)", R"(\\ // c)",
     R"('\u{1F600}' // c)", "q := `/*", R"(--[[ ")", R"(]] ")", R"(x"""y)", "'é' /* c",
+    // The longest openings: a tag, a word, a level, a run and hashes of the most bytes read.
+    R"(R"abcdefghijklmnop( x)", R"()abcdefghijklmnop" y)", "<<ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF", "[================[ a", "]================] b",
+    R"("""""""""""""""" a)", R"(r################" a)", R"("################ b)",
+    R"(<<- "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF" x)", R"('\u{10FFFF}' /* c)",
     // Characters of several bytes, cut only between characters.
     "中文 /* 注释 */ 代码", "/* é", "ü */ ö", "'字' // 注", "\"字/*\" ∗/",
     "", "   ", "\t\r\f\v",
@@ -419,19 +424,28 @@ std::vector<std::string> long_starts(const languages::Language& language) {
     return starts;
 }
 
-// The lines as one text, then behind each long start; the cases' texts.
+// The lines as one text, then behind each long start, then between a start and a tail long
+// enough that an opening which looks back at its prefix (`r#"`, `u8R"`) or reads far ahead
+// (`<<"WORD"`) meets a piece's end far from the line's; the cases' texts.
 std::vector<std::string> differential_texts(const languages::Language& language) {
     std::vector<std::string> lines(std::begin(marker_lines), std::end(marker_lines));
     lines.insert(lines.end(), std::begin(line_start_lines), std::end(line_start_lines));
     std::ranges::copy(lines_from_the_table(), std::back_inserter(lines));
     std::ranges::copy(long_lines(), std::back_inserter(lines));
-    const auto text_of = [&](std::string_view start) {
+    const auto text_of = [&](std::string_view start, std::string_view tail) {
         std::string text;
-        for (const std::string& line : lines) text.append(start).append(line).append("\n");
+        for (const std::string& line : lines) {
+            text.append(start).append(line).append(tail).append("\n");
+        }
         return text;
     };
-    std::vector<std::string> texts{text_of("")};
-    for (const std::string& start : long_starts(language)) texts.push_back(text_of(start));
+    std::vector<std::string> texts{text_of("", "")};
+    for (const std::string& start : long_starts(language)) texts.push_back(text_of(start, ""));
+    // Alone too, so that no quote of the lines before leaves a string open over it.
+    const std::string start = std::string(30, 'g') + " ";
+    const std::string tail = " " + std::string(60, 't');
+    texts.push_back(text_of(start, tail));
+    for (const std::string& line : lines) texts.push_back(joined({start, line, tail}));
     using Cases = std::span<const FileCase>;
     for (const Cases cases :
          {Cases(line_comments_cases), Cases(block_comments_cases), Cases(strings_cases),
