@@ -226,8 +226,8 @@ const FileCase multi_line_strings_cases[] = {
              .text = "q := `\n// text\n/* text`\n// comment",
              .kinds = {code, code, code, comment}},
     FileCase{.name = "CSharpVerbatimAndRaw", .file_name = "a.cs",
-             .text = "var a = @\"\n// text \"\"quoted\"\"\n\";\nvar b = \"\"\"\"\n  /* \"\"\" still\n"
-                     "  \"\"\"\";\n// comment",
+             .text = "var a = @\"\n// text \"\"quoted\"\"\n\";\n"
+                     "var b = \"\"\"\"\n  /* \"\"\" still\n  \"\"\"\";\n// comment",
              .kinds = {code, code, code, code, code, code, comment}},
     FileCase{.name = "JavaTextBlock", .file_name = "A.java",
              .text = "String s = \"\"\"\n    // text \\\"\"\" still\n    \"\"\";\n// comment",

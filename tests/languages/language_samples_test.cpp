@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, LanguageSampleTest, ::testing::ValuesIn(sample
                          [](const auto& info) {
                              std::string name = info.param.filename().string();
                              std::ranges::replace_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                                 name,
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
                                  '_');
                              return name;
                          });

@@ -125,7 +125,8 @@ private:
     std::size_t skip_block(std::string_view text, std::size_t position,
                            std::size_t limit) noexcept;
     std::size_t open_string_at(std::string_view text, std::size_t position, Scan& scan) noexcept;
-    bool opens_docstring(std::string_view text, std::size_t position, const Scan& scan) const noexcept;
+    bool opens_docstring(std::string_view text, std::size_t position,
+                         const Scan& scan) const noexcept;
     std::size_t skip_string(std::string_view text, std::size_t position, std::size_t limit,
                             Scan& scan) noexcept;
     void close_string() noexcept;

@@ -36,10 +36,10 @@ inline constexpr StringForm character_literal{"'", "'", false, Escape::backslash
 // Strings and characters on one line, the quote escaped by a backslash.
 inline constexpr StringForm c_quotes[] = {double_quoted, single_quoted};
 inline constexpr StringForm double_quotes[] = {double_quoted};
-// Quotes written twice inside, as SQL, Pascal and Ada do: `'it''s'` reads as two strings.
+// A quote inside written twice, as in Pascal, Ada and VHDL: `'it''s'` reads as two strings,
+// which hides the same markers.
 inline constexpr StringForm pascal_quotes[] = {{"'", "'", false, Escape::none}};
-inline constexpr StringForm ada_quotes[] = {{"\"", "\"", false, Escape::none}};
-inline constexpr StringForm vhdl_quotes[] = {{"\"", "\"", false, Escape::none}};
+inline constexpr StringForm doubled_double_quotes[] = {{"\"", "\"", false, Escape::none}};
 
 inline constexpr StringForm cpp_strings[] = {
     {"\"", "\"", true, Escape::none, Delimiter::cpp_raw, {"R", "u8R", "uR", "UR", "LR"}},

@@ -13,7 +13,7 @@ constexpr Role program = Role::program_logic;
 // `.mjs`, `.cjs`, `.svelte` and `.astro` TypeScript).
 constexpr Language table[] = {
     {.name = "Ada", .role = program, .extensions = {".adb", ".ads"}, .line_comments = {"--"},
-     .strings = ada_quotes},
+     .strings = doubled_double_quotes},
     {.name = "ArkTS", .role = program, .extensions = {".ets"}, .line_comments = {"//"},
      .block_comments = {c_block}, .strings = script_strings},
     // `;` is NASM's and MASM's comment; GNU assemblers accept `//` and `/* */` as well.
@@ -148,7 +148,7 @@ constexpr Language table[] = {
     {.name = "Verilog", .role = program, .extensions = {".sv", ".vh", ".svh"},
      .line_comments = {"//"}, .block_comments = {c_block}, .strings = double_quotes},
     {.name = "VHDL", .role = program, .extensions = {".vhd", ".vhdl", ".vht", ".vth"},
-     .line_comments = {"--"}, .block_comments = {c_block}, .strings = vhdl_quotes},
+     .line_comments = {"--"}, .block_comments = {c_block}, .strings = doubled_double_quotes},
     {.name = "Visual Basic", .role = program, .extensions = {".vb", ".vbs", ".bas", ".cls", ".frm"},
      .line_comments = {"'"}, .rule = CommentRule::rem_statement},
     {.name = "WXS", .role = program, .extensions = {".wxs"}, .line_comments = {"//"},

@@ -64,7 +64,8 @@ std::size_t cpp_raw_opening_end(const StringForm& form, std::string_view text,
                                 std::size_t position, Terminator& close) noexcept {
     const std::size_t tag_start = position + form.open.size();
     std::size_t tag_end = tag_start;
-    while (tag_end < text.size() && tag_end - tag_start < longest_run && is_tag_byte(text[tag_end])) {
+    while (tag_end < text.size() && tag_end - tag_start < longest_run &&
+           is_tag_byte(text[tag_end])) {
         ++tag_end;
     }
     if (tag_end == text.size() || text[tag_end] != '(') return npos;
@@ -205,7 +206,8 @@ std::size_t heredoc_opening_end(const Heredoc& heredoc, std::string_view text,
 
 bool ends_heredoc(std::string_view line, std::size_t start, std::string_view word) noexcept {
     const std::string_view rest = line.substr(start);
-    return rest.starts_with(word) && (rest.size() == word.size() || !is_name_byte(rest[word.size()]));
+    return rest.starts_with(word) &&
+           (rest.size() == word.size() || !is_name_byte(rest[word.size()]));
 }
 
 std::size_t docstring_prefix_length(std::string_view text, std::size_t position) noexcept {
