@@ -9,6 +9,19 @@
 namespace velloran::languages {
 namespace {
 
+// Whether `needle` occurs in `text`: memchr for its first byte, which string_view's own
+// search does not use.
+bool contains(std::string_view text, std::string_view needle) noexcept {
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        at = static_cast<const char*>(std::memchr(at, needle.front(), end - at));
+        if (at == nullptr) return false;
+        if (std::string_view(at, end - at).starts_with(needle)) return true;
+        ++at;
+    }
+    return false;
+}
+
 // Forms with prefixes or hashes before those without, then the longest opening first:
 // C#'s `@"` before `"""` before `"`.
 bool tried_before(const StringForm& a, const StringForm& b) noexcept {
@@ -30,28 +43,31 @@ CommentLines::CommentLines(const Language& language) noexcept
     for (const BlockComment& block : language.block_comments) {
         if (block.open.empty()) break;
         blocks_[block_count_++] = block;
-        if (blocks_open_anywhere_) mark_start(block.open.front(), starts_comment, true);
+        if (blocks_open_anywhere_) mark_start(block.open, starts_comment, block.open.substr(0, 1));
         longest_marker = std::max({longest_marker, block.open.size(), block.close.size()});
     }
     for (const std::string_view marker : language.line_comments) {
         if (marker.empty()) break;
         line_markers_[line_marker_count_++] = marker;
-        mark_start(marker.front(), starts_comment, true);
+        mark_start(marker, starts_comment, marker.substr(0, 1));
         longest_marker = std::max(longest_marker, marker.size());
     }
     lookahead_ = longest_marker + 1;
     for (const StringForm& form : strings_) {
         string_order_[string_count_++] = static_cast<std::uint8_t>(&form - strings_.data());
-        mark_start(form.open.front(), starts_string, form.multi_line);
+        mark_start(form.open, starts_string, form.multi_line ? form.open : std::string_view());
     }
     std::ranges::stable_sort(std::span(string_order_).first(string_count_),
                              [&](std::uint8_t a, std::uint8_t b) {
                                  return tried_before(strings_[a], strings_[b]);
                              });
-    if (!heredoc_.open.empty()) mark_start(heredoc_.open.front(), starts_heredoc, true);
+    if (!heredoc_.open.empty()) mark_start(heredoc_.open, starts_heredoc, heredoc_.open);
     if (rule_ == CommentRule::docstrings) {
-        for (const char open : std::string_view("([{")) mark_start(open, opens_bracket, true);
-        for (const char close : std::string_view(")]}")) mark_start(close, closes_bracket, true);
+        constexpr std::string_view brackets = "([{)]}";
+        for (std::size_t i = 0; i < brackets.size(); ++i) {
+            const std::string_view bracket = brackets.substr(i, 1);
+            mark_start(bracket, i < 3 ? opens_bracket : closes_bracket, bracket);
+        }
     }
     if (string_count_ > 0 || !heredoc_.open.empty()) {
         lookahead_ = std::max(lookahead_, opening_reach);
@@ -64,21 +80,22 @@ CommentLines::CommentLines(const Language& language) noexcept
                       [](std::string_view marker) { return marker.size(); });
 }
 
-void CommentLines::mark_start(char first, std::uint8_t role, bool matters_after_code) noexcept {
-    byte_roles_[static_cast<std::uint8_t>(first)] |= role;
-    if (!matters_after_code) return;
-    const auto starts = std::span(marker_starts_).first(marker_start_count_);
-    if (std::ranges::find(starts, first) == starts.end()) {
-        marker_starts_[marker_start_count_++] = first;
-    }
+void CommentLines::mark_start(std::string_view marker, std::uint8_t role,
+                              std::string_view needle) noexcept {
+    byte_roles_[static_cast<std::uint8_t>(marker.front())] |= role;
+    if (needle.empty()) return;
+    const auto needles = std::span(needles_).first(needle_count_);
+    if (std::ranges::find(needles, needle) == needles.end()) needles_[needle_count_++] = needle;
 }
 
-// Most code lines hold no marker at all: a search for each first byte settles them.
+// Most code lines hold no marker at all: a search for each needle settles them.
 bool CommentLines::has_marker_from(std::string_view line, std::size_t position) const noexcept {
     const std::string_view rest = line.substr(std::min(position, line.size()));
-    return std::ranges::any_of(std::span(marker_starts_).first(marker_start_count_),
-                               [&](char first) {
-                                   return std::memchr(rest.data(), first, rest.size()) != nullptr;
+    return std::ranges::any_of(std::span(needles_).first(needle_count_),
+                               [&](std::string_view needle) {
+                                   if (needle.size() > 1) return contains(rest, needle);
+                                   return std::memchr(rest.data(), needle.front(), rest.size()) !=
+                                          nullptr;
                                });
 }
 
@@ -107,6 +124,21 @@ void CommentLines::end_line(const Scan* scan, char last_byte) noexcept {
     }
 }
 
+CommentLines::LineStart CommentLines::read_line_start(std::string_view line) noexcept {
+    const std::size_t start = skip_spaces(line, 0);
+    if (start == line.size()) return {LineKind::blank, start};
+    if (carried_.heredoc == HeredocStage::body) {
+        if (ends_heredoc(line, start, carried_.heredoc_word.view())) {
+            carried_.heredoc = HeredocStage::none;
+            carried_.heredoc_word.clear();
+        }
+        return {LineKind::code, start};
+    }
+    if (carried_.string != none) return {std::nullopt, start};
+    if (rule_ == CommentRule::literate_haskell) return read_literate_start(line, start);
+    return {classify_by_rule(line, start), start};
+}
+
 // Reads markers and strings from `position` up to `limit`, and returns where it stopped: at
 // or past the limit, or at the text's end once the rest of the line cannot change the scan.
 // The text runs to the line's end exactly when the limit is its size; short of that, every
@@ -123,15 +155,27 @@ std::size_t CommentLines::scan_markers(std::string_view text, std::size_t positi
             position = skip_string(text, position, limit, scan);
             continue;
         }
-        const char c = text[position];
-        if (byte_roles_[static_cast<std::uint8_t>(c)] == 0) {
-            position = scan.has_code || is_space(c) ? position + 1
-                                                    : code_at(text, position, line_ends, scan);
-            continue;
-        }
+        position = skip_plain_bytes(text, position, limit, line_ends, scan);
+        if (position >= limit) break;
         position = read_marker(text, position, line_ends, scan);
         if (scan.rest_is_settled) return text.size();
     }
+    return position;
+}
+
+// Outside comments and strings, up to the next byte that may begin something (or the text's
+// end, once the line's first code has no marker after it).
+std::size_t CommentLines::skip_plain_bytes(std::string_view text, std::size_t position,
+                                           std::size_t limit, bool line_ends,
+                                           Scan& scan) const noexcept {
+    const auto plain = [&](std::size_t at) {
+        return byte_roles_[static_cast<std::uint8_t>(text[at])] == 0;
+    };
+    while (!scan.has_code && position < limit && plain(position)) {
+        position = is_space(text[position]) ? position + 1
+                                            : code_at(text, position, line_ends, scan);
+    }
+    while (position < limit && plain(position)) ++position;
     return position;
 }
 
@@ -152,7 +196,8 @@ std::size_t CommentLines::read_marker(std::string_view text, std::size_t positio
         }
     }
     if (role & starts_string) {
-        if (const std::size_t end = open_string_at(text, position, scan); end != none) return end;
+        const std::size_t end = open_string_at(text, position, line_ends, scan);
+        if (end != none) return end;
     }
     if ((role & starts_heredoc) && carried_.heredoc == HeredocStage::none) {
         const std::size_t end =

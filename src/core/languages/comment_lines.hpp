@@ -35,20 +35,23 @@ enum class LineKind : std::uint8_t { blank, comment, code };
 //     line of it that holds more than white space is code, the line of its close included,
 //     whatever follows the close. Other strings end with their line.
 //  6. A docstring (CommentRule::docstrings) is documentation: its lines count as comment
-//     lines, as a block comment's do. A triple-quoted string assigned, passed or returned
-//     is code as rule 5 says.
+//     lines, as a block comment's do, and code after its close makes that line code. A
+//     triple-quoted string assigned, passed or returned is code as rule 5 says.
 //  7. Any other text makes the line code: code with a trailing comment, code after a block
 //     or a string closes, code before a block opens (the lines after it are then inside it).
 //
-// What it gets wrong, knowingly: a lone quote outside a string, as in a regular expression
-// (`/'/`) or a shell's `$#` before a string, turns which text is string around until the next
-// quote of its kind; Python's single-quoted docstrings are code; YAML's block scalars, Ruby's
-// `%q()`, Groovy's slashy strings, Perl's quotes and PHP's multi-line strings are not known;
-// two here-documents opened on one line are read as the first; Lua's long comments beyond
-// level 2 and Perl's POD commands other than those listed are not known; a COBOL or Fortran
-// fixed-form column is counted in bytes, a tab as one; a `.f` or `.for` file written in free
-// form has its statements that begin in column 1 with `c` (`call`, `character`) taken for
-// comments.
+// What it gets wrong, knowingly: a lone quote of a multi-line form outside a string (`/'/`,
+// a Ruby regular expression) swaps string and code until the next quote of its kind, and so
+// does a quote missed after a `#` that starts no comment (a shell's `$#`); a lone quote of
+// another form hides the markers after it on its line (C++'s digit separators, `1'000`); a
+// line that is a here-document's word after white space closes it even where the opening
+// allowed no indentation, and of two here-documents opened on one line only the first is
+// read; Python's single-quoted docstrings are code; YAML's block scalars, Ruby's `%q()`,
+// Groovy's slashy strings, Perl's quotes and PHP's multi-line strings are not known; Lua's
+// long comments beyond level 2 and Perl's POD commands other than those listed are not known;
+// a COBOL or Fortran fixed-form column is counted in bytes, a tab as one; a `.f` or `.for`
+// file written in free form has its statements that begin in column 1 with `c` (`call`,
+// `character`) taken for comments.
 class CommentLines {
 public:
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
@@ -118,13 +121,16 @@ private:
     LineStart read_literate_start(std::string_view line, std::size_t start) noexcept;
     std::size_t scan_markers(std::string_view text, std::size_t position, std::size_t limit,
                              Scan& scan) noexcept;
+    std::size_t skip_plain_bytes(std::string_view text, std::size_t position, std::size_t limit,
+                                 bool line_ends, Scan& scan) const noexcept;
     std::size_t read_marker(std::string_view text, std::size_t position, bool line_ends,
                             Scan& scan) noexcept;
     std::size_t code_at(std::string_view text, std::size_t position, bool line_ends,
                         Scan& scan) const noexcept;
     std::size_t skip_block(std::string_view text, std::size_t position,
                            std::size_t limit) noexcept;
-    std::size_t open_string_at(std::string_view text, std::size_t position, Scan& scan) noexcept;
+    std::size_t open_string_at(std::string_view text, std::size_t position, bool line_ends,
+                               Scan& scan) noexcept;
     bool opens_docstring(std::string_view text, std::size_t position,
                          const Scan& scan) const noexcept;
     std::size_t skip_string(std::string_view text, std::size_t position, std::size_t limit,
@@ -132,7 +138,9 @@ private:
     void close_string() noexcept;
     std::size_t block_opening_at(std::string_view line, std::size_t position) const noexcept;
     bool line_comment_at(std::string_view line, std::size_t position) const noexcept;
-    void mark_start(char first, std::uint8_t role, bool matters_after_code) noexcept;
+    // `marker`'s first byte may begin `role`; once the line holds code, the rest of it matters
+    // only where `needle` (when not empty) occurs.
+    void mark_start(std::string_view marker, std::uint8_t role, std::string_view needle) noexcept;
     bool has_marker_from(std::string_view line, std::size_t position) const noexcept;
     // What the line's end does to the state: a one-line string ends, a here-document's body
     // begins, a backslash continues Python's line. `scan` is null when the line start settled it.
@@ -153,10 +161,11 @@ private:
     std::size_t string_count_ = 0;
     Heredoc heredoc_;
     std::array<std::uint8_t, 256> byte_roles_{};  // what each byte may begin
-    // The first bytes of what can still change a line's kind or the state once it holds code:
-    // comment markers, multi-line strings, here-documents, brackets; each once.
-    std::array<char, 16> marker_starts_{};
-    std::size_t marker_start_count_ = 0;
+    // What can still change a line's kind or the state once it holds code, each once: the
+    // first bytes of comment markers, the openings of multi-line strings and here-documents
+    // (`"""`, not `"`), brackets.
+    std::array<std::string_view, 16> needles_{};
+    std::size_t needle_count_ = 0;
     // How far short of a piece's end the scan stops, so that every marker and opening it tries
     // lies whole in the piece, with the bytes after it that the openings read.
     std::size_t lookahead_ = 1;

@@ -1,5 +1,4 @@
-// The rules that read a line's start: blank lines, here-documents' bodies, and the rules of
-// CommentRule.
+// The rules of CommentRule that read a line's start.
 #include "languages/comment_lines.hpp"
 #include "languages/line_bytes.hpp"
 #include "text/ascii_case.hpp"
@@ -23,21 +22,6 @@ std::optional<LineKind> classify_fortran_fixed(std::string_view line, std::size_
 }
 
 }  // namespace
-
-CommentLines::LineStart CommentLines::read_line_start(std::string_view line) noexcept {
-    const std::size_t start = skip_spaces(line, 0);
-    if (start == line.size()) return {LineKind::blank, start};
-    if (carried_.heredoc == HeredocStage::body) {
-        if (ends_heredoc(line, start, carried_.heredoc_word.view())) {
-            carried_.heredoc = HeredocStage::none;
-            carried_.heredoc_word.clear();
-        }
-        return {LineKind::code, start};
-    }
-    if (carried_.string != none) return {std::nullopt, start};
-    if (rule_ == CommentRule::literate_haskell) return read_literate_start(line, start);
-    return {classify_by_rule(line, start), start};
-}
 
 std::optional<LineKind> CommentLines::classify_by_rule(std::string_view line,
                                                        std::size_t start) noexcept {

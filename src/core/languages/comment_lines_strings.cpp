@@ -7,9 +7,11 @@
 namespace velloran::languages {
 
 // The first of the language's forms that opens a string at `position`: the position after
-// its opening (after a character literal, the literal), or none.
+// its opening (after a character literal, the literal), or none. A string that ends with its
+// line, opened as the line's first code with no marker after it, ends the scan: nothing after
+// it can change the line's kind or the state.
 std::size_t CommentLines::open_string_at(std::string_view text, std::size_t position,
-                                         Scan& scan) noexcept {
+                                         bool line_ends, Scan& scan) noexcept {
     for (std::size_t order = 0; order < string_count_; ++order) {
         const std::size_t index = string_order_[order];
         const StringForm& form = strings_[index];
@@ -17,8 +19,7 @@ std::size_t CommentLines::open_string_at(std::string_view text, std::size_t posi
         if (form.delimiter == Delimiter::character) {
             const std::size_t end = character_literal_end(form, text, position);
             if (end == none) continue;
-            code_at(text, position, false, scan);
-            return end;
+            return std::max(end, code_at(text, position, line_ends, scan));
         }
         const std::size_t end = string_opening_end(form, text, position, carried_.string_close);
         if (end == none) continue;
@@ -34,10 +35,10 @@ std::size_t CommentLines::open_string_at(std::string_view text, std::size_t posi
             // Only its prefix came before it: the line holds no code so far.
             scan.has_code = false;
             scan.first_code_at = none;
-        } else {
-            code_at(text, position, false, scan);
+            return end;
         }
-        return end;
+        const std::size_t after_code = code_at(text, position, line_ends && !form.multi_line, scan);
+        return after_code == text.size() ? after_code : end;
     }
     return none;
 }
