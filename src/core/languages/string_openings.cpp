@@ -45,8 +45,10 @@ std::size_t run_length_before(std::string_view text, std::size_t position, char 
 // Whether a listed prefix ends at `position` with no name byte before it.
 bool prefix_before(std::string_view text, std::size_t position,
                    const std::array<std::string_view, 5>& prefixes) noexcept {
+    if (position == 0) return false;
+    const char last = text[position - 1];
     return std::ranges::any_of(prefixes, [&](std::string_view prefix) {
-        return !prefix.empty() && prefix.size() <= position &&
+        return !prefix.empty() && prefix.back() == last && prefix.size() <= position &&
                text.substr(position - prefix.size(), prefix.size()) == prefix &&
                !name_before(text, position - prefix.size());
     });
