@@ -1,6 +1,10 @@
 // Each file in tests/languages/samples is written in one kind of language and says in its
 // first line how many of its lines are blank, comments and code
 // (`// expect: blank 3 comment 7 code 12`); the counts were made by hand, line by line.
+// cloc 1.96 gives the same counts for the C, HTML, Rust, Kotlin and Swift samples; for the
+// others it counts as comments the lines of strings and here-documents that begin with a
+// comment marker, and the inner lines of every triple-quoted Python string, assigned or
+// passed ones too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
