@@ -1,8 +1,9 @@
 // A line given in pieces classifies exactly as the whole line: on valid UTF-8 text in a
 // language picked by the first byte, each line's kind from add_piece and end_pieces (pieces
 // of a size the first byte picks, cut only between characters, and the whole line as one
-// piece) equals classify()'s, and the lines after it read the same state: the kinds of the
-// language's block closes, each followed by a line of code, match too.
+// piece) equals classify()'s, and the lines after it read the same state: the state carried
+// to the next line (open blocks, strings, here-documents, brackets) is equal, and the kinds of
+// the language's block closes, each followed by a line of code, match too.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -71,6 +72,7 @@ void compare(const Language& language, const std::vector<std::string_view>& line
         const LineKind expected = whole.classify(line);
         add_pieces(in_pieces, line, piece_size);
         check(in_pieces.end_pieces() == expected);
+        check(whole.carried() == in_pieces.carried());
         check(probe_kinds(whole, probe) == probe_kinds(in_pieces, probe));
     }
 }

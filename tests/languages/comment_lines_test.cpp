@@ -74,9 +74,9 @@ const FileCase line_comments_cases[] = {
     FileCase{.name = "WhiteSpaceOnly", .file_name = "a.c", .text = "   \t \n\t\r",
              .kinds = {blank, blank}},
     FileCase{.name = "PythonHashAndDocstring", .file_name = "a.py",
-             .text = "def f():\n    \"\"\"Docstrings are code.\"\"\"\n    # note\n"
+             .text = "def f():\n    \"\"\"Docstrings are documentation.\"\"\"\n    # note\n"
                      "    return 1  # trailing",
-             .kinds = {code, code, comment, code}},
+             .kinds = {code, comment, comment, code}},
     FileCase{.name = "ShellShebang", .file_name = "run.sh", .text = "#!/bin/sh\necho 1 # t",
              .kinds = {comment, code}},
     FileCase{.name = "SqlDashes", .file_name = "q.sql", .text = "-- c\nselect 1; -- t",
@@ -192,6 +192,109 @@ const FileCase special_rules_cases[] = {
 INSTANTIATE_TEST_SUITE_P(SpecialRules, CommentLinesTest, ::testing::ValuesIn(special_rules_cases),
                          [](const auto& info) { return info.param.name; });
 
+// Strings over lines: their lines are code, whatever markers they hold, and a comment after
+// the close is one again. Python's docstrings are the exception: documentation, so comments.
+const FileCase multi_line_strings_cases[] = {
+    FileCase{.name = "PythonStringAssignedIsCode", .file_name = "a.py",
+             .text = "x = \"\"\"\n# not a comment\n/* nor this\n\"\"\"\n# comment",
+             .kinds = {code, code, code, code, comment}},
+    FileCase{.name = "PythonModuleDocstring", .file_name = "a.py",
+             .text = "\"\"\"Module doc.\n\n# still doc\n\"\"\"\nimport os",
+             .kinds = {comment, blank, comment, comment, code}},
+    FileCase{.name = "PythonDocstringWithAPrefixAndAStringPassed", .file_name = "a.py",
+             .text = "def f():\n    r'''Raw doc.'''\n    return dedent(\n        \"\"\"\n"
+                     "        # text\n        \"\"\")",
+             .kinds = {code, comment, code, code, code, code}},
+    FileCase{.name = "PythonContinuedLineIsNoDocstring", .file_name = "BUILD",
+             .text = "x = \\\n    \"\"\"text\n    more\"\"\"\n\"\"\"doc\"\"\"",
+             .kinds = {code, code, code, comment}},
+    FileCase{.name = "PythonCodeAfterADocstringCloses", .file_name = "a.pyx",
+             .text = "\"\"\"a\nb\"\"\"; x = 1\n'''c''' # t",
+             .kinds = {comment, code, comment}},
+    FileCase{.name = "TemplateLiteral", .file_name = "a.js",
+             .text = "const s = `\n// not a comment\n/* nor\n`; // after\n/* real\n*/",
+             .kinds = {code, code, code, code, comment, comment}},
+    FileCase{.name = "CppRawString", .file_name = "a.cpp",
+             .text = "auto s = R\"sql(\n-- x */ /* y\n)\" still\n)sql\"; // done\n// real\n"
+                     "auto t = u8R\"(a)\"; /* c\n*/",
+             .kinds = {code, code, code, code, comment, code, comment}},
+    FileCase{.name = "RustRawStringsCharactersAndLifetimes", .file_name = "main.rs",
+             .text = "let s = r#\"\n// \" not closed by a lone quote\n\"#;\nlet c = '\"'; // t\n"
+                     "// comment\nfn f<'a>(x: &'a str) {} /* c\n*/\nlet t = \"a\n// text\";",
+             .kinds = {code, code, code, code, comment, code, comment, code, code}},
+    FileCase{.name = "GoRawString", .file_name = "a.go",
+             .text = "q := `\n// text\n/* text`\n// comment",
+             .kinds = {code, code, code, comment}},
+    FileCase{.name = "CSharpVerbatimAndRaw", .file_name = "a.cs",
+             .text = "var a = @\"\n// text \"\"quoted\"\"\n\";\n"
+                     "var b = \"\"\"\"\n  /* \"\"\" still\n  \"\"\"\";\n// comment",
+             .kinds = {code, code, code, code, code, code, comment}},
+    FileCase{.name = "JavaTextBlock", .file_name = "A.java",
+             .text = "String s = \"\"\"\n    // text \\\"\"\" still\n    \"\"\";\n// comment",
+             .kinds = {code, code, code, comment}},
+    FileCase{.name = "KotlinRawStringAndNestedBlock", .file_name = "a.kt",
+             .text = "val s = \"\"\"\n// text\\\"\"\"\n/* a /* b */ c\n*/\nval x = 1",
+             .kinds = {code, code, comment, comment, code}},
+    FileCase{.name = "SwiftRawMultiLineString", .file_name = "a.swift",
+             .text = "let s = #\"\"\"\n// text \"\"\" not closed\n\"\"\"#\n/* a /* b */ c */\n// c",
+             .kinds = {code, code, code, comment, comment}},
+    FileCase{.name = "LuaLongString", .file_name = "a.lua",
+             .text = "local s = [==[\n-- text ]] still\n]==]\n-- comment",
+             .kinds = {code, code, code, comment}},
+    FileCase{.name = "GroovyTripleQuotesInAJenkinsfile", .file_name = "Jenkinsfile",
+             .text = "sh '''\n  # text\n'''\n// comment",
+             .kinds = {code, code, code, comment}},
+    FileCase{.name = "SqlStringOverLines", .file_name = "q.sql",
+             .text = "insert into t values ('a\n-- text\nit''s');\n-- comment",
+             .kinds = {code, code, code, comment}},
+    FileCase{.name = "TomlMultiLineString", .file_name = "a.toml",
+             .text = "s = \"\"\"\n# text\n\"\"\"\n# comment", .kinds = {code, code, code, comment}},
+    FileCase{.name = "ZigStringLines", .file_name = "a.zig",
+             .text = "const s =\n    \\\\// text\n    \\\\/* text\n;\n// comment",
+             .kinds = {code, code, code, code, comment}},
+    FileCase{.name = "DNestedBlocksAndRawString", .file_name = "a.d",
+             .text = "/+ a /+ b +/ still\n+/\nauto s = r\"\n// text\";\n// c",
+             .kinds = {comment, comment, code, code, comment}},
+    FileCase{.name = "HaskellPrimesAndCharacters", .file_name = "Main.hs",
+             .text = "foldl' f '\"' xs -- t\n{- a {- b -} c -}\n-- c",
+             .kinds = {code, comment, comment}},
+    FileCase{.name = "PowerShellHereString", .file_name = "a.ps1",
+             .text = "$s = @\"\n# text\n\"@\n# comment", .kinds = {code, code, code, comment}}};
+INSTANTIATE_TEST_SUITE_P(MultiLineStrings, CommentLinesTest,
+                         ::testing::ValuesIn(multi_line_strings_cases),
+                         [](const auto& info) { return info.param.name; });
+
+// Here-documents: their lines are code up to the line of their word.
+const FileCase heredocs_cases[] = {
+    FileCase{.name = "ShellQuotedWord", .file_name = "a.sh",
+             .text = "cat <<'EOF' > out # t\n# text\nDon't\nEOF\n# comment\necho 'a\n# text'",
+             .kinds = {code, code, code, code, comment, code, code}},
+    FileCase{.name = "ShellShiftIsNoHereDocument", .file_name = "a.sh",
+             .text = "echo $((1 << 2))\n# comment", .kinds = {code, comment}},
+    FileCase{.name = "RubySquigglyAndAppend", .file_name = "a.rb",
+             .text = "list << item # append\nsql = <<~SQL\n  -- text\n  # text\nSQL\n# comment",
+             .kinds = {code, code, code, code, code, comment}},
+    FileCase{.name = "PhpHeredoc", .file_name = "a.php",
+             .text = "$s = <<<EOT\n// text\n  EOT;\n// comment",
+             .kinds = {code, code, code, comment}},
+    FileCase{.name = "TerraformIndented", .file_name = "main.tf",
+             .text = "policy = <<-EOT\n  # text\n  EOT\n# comment",
+             .kinds = {code, code, code, comment}}};
+INSTANTIATE_TEST_SUITE_P(Heredocs, CommentLinesTest, ::testing::ValuesIn(heredocs_cases),
+                         [](const auto& info) { return info.param.name; });
+
+// The template engines' own comments.
+const FileCase templates_cases[] = {
+    FileCase{.name = "Jinja", .file_name = "conf.j2",
+             .text = "{# c #}\nport: {{ port }}\n{#\nc\n#}",
+             .kinds = {comment, code, comment, comment, comment}},
+    FileCase{.name = "ErbAndHtml", .file_name = "a.html.erb",
+             .text = "<%# c %>\n<!-- c -->\n<%= x %>", .kinds = {comment, comment, code}},
+    FileCase{.name = "Haml", .file_name = "a.haml", .text = "-# c\n/ c\n%p text",
+             .kinds = {comment, comment, code}}};
+INSTANTIATE_TEST_SUITE_P(Templates, CommentLinesTest, ::testing::ValuesIn(templates_cases),
+                         [](const auto& info) { return info.param.name; });
+
 // A line given in pieces classifies as the whole line does, and leaves the same state for the
 // lines after it, in every language, wherever the pieces end: the texts of the cases above,
 // lines whose markers, quotes and backslashes of every language's syntax lie across a piece's
@@ -215,6 +318,19 @@ const std::string_view marker_lines[] = {
     R"("a /* b" c)", R"('a\' /* b' c)", R"("\\" /* c */)", R"("\"" // x)", R"(`a\` //` b)",
     R"(x = "abc\)", R"("/*" '*/' `--[[`)", R"('it''s' -- c)", R"("a\\\" /* b)", R"(\"/* c */)",
     R"(""" /* """)", R"('"' /* c)", R"(\\\)", R"(x "\)", R"(*/ "\" */ " -->)",
+    // Strings over lines: openings of every form, text with markers, closes, here-documents.
+    R"(R"x( /* a)", R"()x" b)", R"(r##" // a)", R"("# x"## c)", R"(#""" /*)", R"("""# c)",
+    "[=[ -- a", "]] ]=] x", R"("""" /* a)", R"("""" b)", R"(@" /* "" a)", R"(" c)",
+    "`a /* ${`b`}", "` // c", "'''", R"(""")", "r'''", R"(  """ doc)", R"(u"""doc""" x)",
+    "x = (", ")", "[", "]}", "x \\", R"(R"abcdefghijklmnopq(x)", "<<EOF", "cat <<- 'EOF' # c",
+    "EOF", "  EOF;", "<<~EOS", "EOS", "<<<EOT", "EOT", "x << y", "a <<B", R"(<<"E F")", "@\"",
+    "\"@", R"('"' /* c)", R"('\'' /* c)", "'a /* c", R"(b'"' // c)", R"(\\ // c)",
+    R"('\u{1F600}' // c)", "q := `/*", R"(--[[ ")", R"(]] ")", R"(x"""y)", "'é' /* c",
+    // The longest openings: a tag, a word, a level, a run and hashes of the most bytes read.
+    R"(R"abcdefghijklmnop( x)", R"()abcdefghijklmnop" y)", "<<ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF",
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF", "[================[ a", "]================] b",
+    R"("""""""""""""""" a)", R"(r################" a)", R"("################ b)",
+    R"(<<- "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEF" x)", R"('\u{10FFFF}' /* c)",
     // Characters of several bytes, cut only between characters.
     "中文 /* 注释 */ 代码", "/* é", "ü */ ö", "'字' // 注", "\"字/*\" ∗/",
     "", "   ", "\t\r\f\v",
@@ -230,11 +346,21 @@ const std::string_view line_start_lines[] = {
 };
 
 // Lines built from the language table: each block's markers and each line marker, alone,
-// in strings, behind escapes, nested, and followed by Pascal's `$`.
+// in strings, behind escapes, nested, and followed by Pascal's `$`; each string form opened,
+// closed, escaped and holding markers.
 std::vector<std::string> lines_from_the_table() {
     std::set<std::string> lines;
     for (const languages::Language& language : languages::languages()) {
-        const std::string_view quotes = language.quotes.empty() ? "\"" : language.quotes;
+        std::vector<std::string_view> opens{"\""};
+        std::vector<std::string_view> closes{"\""};
+        for (const languages::StringForm& form : language.strings) {
+            opens.push_back(form.open);
+            closes.push_back(form.close);
+            lines.insert(joined({form.open, " /* // -- # ", form.close, " x"}));
+            lines.insert(joined({form.open, "\\", form.close, form.close, " ", form.open}));
+            lines.insert(joined({"x ", form.open}));
+            lines.insert(joined({form.close, " /* c"}));
+        }
         for (const languages::BlockComment& block : language.block_comments) {
             if (block.open.empty()) break;
             const std::string_view open = block.open;
@@ -245,18 +371,19 @@ std::vector<std::string> lines_from_the_table() {
                   joined({close, " x ", open})}) {
                 lines.emplace(line);
             }
-            for (const char quote : quotes) {
-                const std::string_view q(&quote, 1);
-                lines.insert(joined({q, open, q, " ", open, " \\", q, " ", close, q, " x"}));
-                lines.insert(joined({"x ", q, "\\", q, open, q, " ", open}));
+            for (std::size_t i = 0; i < opens.size(); ++i) {
+                const std::string_view q = opens[i];
+                const std::string_view c = closes[i];
+                lines.insert(joined({q, open, c, " ", open, " \\", c, " ", close, c, " x"}));
+                lines.insert(joined({"x ", q, "\\", c, open, c, " ", open}));
             }
         }
         for (const std::string_view marker : language.line_comments) {
             if (marker.empty()) break;
             lines.insert(joined({marker, " c"}));
-            for (const char quote : quotes) {
-                const std::string_view q(&quote, 1);
-                lines.insert(joined({q, marker, "\\", q, marker, q, " ", marker}));
+            for (std::size_t i = 0; i < opens.size(); ++i) {
+                lines.insert(
+                    joined({opens[i], marker, "\\", closes[i], marker, closes[i], " ", marker}));
             }
         }
     }
@@ -297,22 +424,33 @@ std::vector<std::string> long_starts(const languages::Language& language) {
     return starts;
 }
 
-// The lines as one text, then behind each long start; the cases' texts.
+// The lines as one text, then behind each long start, then between a start and a tail long
+// enough that an opening which looks back at its prefix (`r#"`, `u8R"`) or reads far ahead
+// (`<<"WORD"`) meets a piece's end far from the line's; the cases' texts.
 std::vector<std::string> differential_texts(const languages::Language& language) {
     std::vector<std::string> lines(std::begin(marker_lines), std::end(marker_lines));
     lines.insert(lines.end(), std::begin(line_start_lines), std::end(line_start_lines));
     std::ranges::copy(lines_from_the_table(), std::back_inserter(lines));
     std::ranges::copy(long_lines(), std::back_inserter(lines));
-    const auto text_of = [&](std::string_view start) {
+    const auto text_of = [&](std::string_view start, std::string_view tail) {
         std::string text;
-        for (const std::string& line : lines) text.append(start).append(line).append("\n");
+        for (const std::string& line : lines) {
+            text.append(start).append(line).append(tail).append("\n");
+        }
         return text;
     };
-    std::vector<std::string> texts{text_of("")};
-    for (const std::string& start : long_starts(language)) texts.push_back(text_of(start));
+    std::vector<std::string> texts{text_of("", "")};
+    for (const std::string& start : long_starts(language)) texts.push_back(text_of(start, ""));
+    // Alone too, so that no quote of the lines before leaves a string open over it.
+    const std::string start = std::string(30, 'g') + " ";
+    const std::string tail = " " + std::string(60, 't');
+    texts.push_back(text_of(start, tail));
+    for (const std::string& line : lines) texts.push_back(joined({start, line, tail}));
     using Cases = std::span<const FileCase>;
-    for (const Cases cases : {Cases(line_comments_cases), Cases(block_comments_cases),
-                              Cases(strings_cases), Cases(special_rules_cases)}) {
+    for (const Cases cases :
+         {Cases(line_comments_cases), Cases(block_comments_cases), Cases(strings_cases),
+          Cases(special_rules_cases), Cases(multi_line_strings_cases), Cases(heredocs_cases),
+          Cases(templates_cases)}) {
         for (const FileCase& c : cases) texts.emplace_back(c.text);
     }
     return texts;
@@ -358,7 +496,8 @@ std::string first_difference(const languages::Language& language, std::string_vi
         for (const std::string_view piece : pieces_of(line, size)) in_pieces.add_piece(piece);
         const std::string where = joined({"line ", std::to_string(number), " \"", line, "\""});
         if (in_pieces.end_pieces() != expected) return "the kind of " + where;
-        if (classify_lines(whole, probe) != classify_lines(in_pieces, probe)) {
+        if (whole.carried() != in_pieces.carried() ||
+            classify_lines(whole, probe) != classify_lines(in_pieces, probe)) {
             return "the state after " + where;
         }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -113,6 +115,100 @@ TEST(LanguageTable, EntriesAreWellFormed) {
     }
 }
 
+TEST(LanguageTable, EveryNameAndExtensionIsListedOnce) {
+    std::map<std::string_view, int> listed;
+    for (const languages::Language& language : languages()) {
+        for (const std::string_view key : language.extensions) listed[key] += key.empty() ? 0 : 1;
+        for (const std::string_view key : language.file_names) listed[key] += key.empty() ? 0 : 1;
+    }
+    for (const auto& [key, count] : listed) EXPECT_LE(count, 1) << key;
+}
+
+TEST(LanguageTable, StringFormsAreWellFormed) {
+    for (const languages::Language& language : languages()) {
+        SCOPED_TRACE(language.name);
+        EXPECT_LE(language.strings.size(), 8u);
+        for (const StringForm& form : language.strings) {
+            EXPECT_FALSE(form.open.empty());
+            EXPECT_EQ(form.close.empty(), form.delimiter == Delimiter::to_line_end) << form.open;
+            EXPECT_FALSE(form.delimiter == Delimiter::character && form.multi_line) << form.open;
+            EXPECT_TRUE(is_packed(form.prefixes)) << form.open;
+        }
+        EXPECT_TRUE(language.heredoc.open.empty() || language.heredoc.open.starts_with("<<"));
+    }
+}
+
+struct KeyRole {
+    std::string_view key;
+    Role role;
+};
+
+// The general-purpose languages and single-file components are program logic, style sheets
+// styles, build files, configuration and scripts that run builds build and configuration.
+constexpr KeyRole key_roles[] = {
+    {".java", Role::program_logic}, {".kt", Role::program_logic}, {".py", Role::program_logic},
+    {".go", Role::program_logic}, {".c", Role::program_logic}, {".h", Role::program_logic},
+    {".cpp", Role::program_logic}, {".cs", Role::program_logic}, {".js", Role::program_logic},
+    {".ts", Role::program_logic}, {".vue", Role::program_logic},
+    {".svelte", Role::program_logic}, {".php", Role::program_logic},
+    {".rb", Role::program_logic}, {".rs", Role::program_logic}, {".swift", Role::program_logic},
+    {".m", Role::program_logic}, {".mm", Role::program_logic}, {".dart", Role::program_logic},
+    {".ets", Role::program_logic}, {".lua", Role::program_logic},
+    {".scala", Role::program_logic}, {".ino", Role::program_logic}, {".d", Role::program_logic},
+    {".html", Role::markup}, {".wxml", Role::markup}, {".jsp", Role::markup},
+    {".xml", Role::markup}, {".xaml", Role::markup}, {".erb", Role::markup},
+    {".twig", Role::markup}, {".j2", Role::markup}, {".pug", Role::markup},
+    {".haml", Role::markup}, {".cshtml", Role::markup},
+    {".css", Role::styles}, {".less", Role::styles}, {".scss", Role::styles},
+    {".sass", Role::styles}, {".wxss", Role::styles},
+    {"pom.xml", Role::build_config}, {"build.xml", Role::build_config},
+    {".yaml", Role::build_config}, {".yml", Role::build_config}, {".json", Role::build_config},
+    {".toml", Role::build_config}, {".ini", Role::build_config},
+    {".gradle", Role::build_config}, {".gradle.kts", Role::build_config},
+    {"CMakeLists.txt", Role::build_config}, {".cmake", Role::build_config},
+    {"Makefile", Role::build_config}, {"Dockerfile", Role::build_config},
+    {".sh", Role::build_config}, {".bat", Role::build_config}, {".cmd", Role::build_config},
+    {"meson.build", Role::build_config}, {"BUILD", Role::build_config},
+    {".bzl", Role::build_config}, {".sbt", Role::build_config},
+    {"Jenkinsfile", Role::build_config},
+    {".sql", Role::data}, {".proto", Role::data}, {".graphql", Role::data},
+    {".thrift", Role::data}, {".fbs", Role::data},
+};
+
+TEST(LanguageTable, EachFileKindHasItsRole) {
+    for (const auto& [key, role] : key_roles) {
+        const languages::Language* language = language_of_key(key);
+        ASSERT_NE(language, nullptr) << key;
+        EXPECT_EQ(role_name(language->role), role_name(role)) << key;
+    }
+}
+
+TEST(LanguageTable, EveryRoleHasItsReportName) {
+    const std::pair<Role, std::string_view> names[] = {
+        {Role::program_logic, "program logic"}, {Role::markup, "markup and templates"},
+        {Role::styles, "styles"}, {Role::build_config, "build and configuration"},
+        {Role::data, "data"}};
+    for (const auto& [role, name] : names) EXPECT_EQ(role_name(role), name);
+    for (const languages::Language& language : languages()) {
+        EXPECT_FALSE(role_name(language.role).empty()) << language.name;
+    }
+}
+
+// Where a language's block comments nest, and where they do not.
+TEST(LanguageTable, BlocksNestWhereTheLanguageNestsThem) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {".rs", true}, {".swift", true}, {".kt", true}, {".scala", true}, {".hs", true},
+        {".d", true}, {".ml", true}, {".fs", true}, {".dart", true}, {".odin", true},
+        {".elm", true}, {".jl", true}, {".nim", true}, {".lisp", true},
+        {".c", false}, {".cpp", false}, {".java", false}, {".cs", false}, {".go", false},
+        {".js", false}, {".php", false}, {".sql", false}};
+    for (const auto& [key, nests] : cases) {
+        const languages::Language* language = language_of_key(key);
+        ASSERT_NE(language, nullptr) << key;
+        EXPECT_EQ(language->block_comments.front().nests, nests) << key;
+    }
+}
+
 struct LookupCase {
     std::string_view file_name;
     std::string_view language;  // empty: no language
@@ -159,6 +255,23 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"a.ets", "ArkTS"}, LookupCase{"a.asm", "Assembly"},
         LookupCase{"a.qml", "QML"}, LookupCase{"a.erl", "Erlang"},
         LookupCase{"a.clj", "Clojure"}, LookupCase{"a.F90", "Fortran"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    AddedForTheExhibit, FindLanguageTest,
+    ::testing::Values(
+        LookupCase{"sketch.ino", "C++"}, LookupCase{"app.d", "D"}, LookupCase{"a.di", "D"},
+        LookupCase{"fast.pyx", "Cython"}, LookupCase{"fast.pxd", "Cython"},
+        LookupCase{"meson.build", "Meson"}, LookupCase{"meson_options.txt", "Meson"},
+        LookupCase{"BUILD", "Starlark"}, LookupCase{"pkg/BUILD.bazel", "Starlark"},
+        LookupCase{"WORKSPACE", "Starlark"}, LookupCase{"defs.bzl", "Starlark"},
+        LookupCase{"a.star", "Starlark"}, LookupCase{"show.html.erb", "ERB"},
+        LookupCase{"a.twig", "Twig"}, LookupCase{"a.pug", "Pug"}, LookupCase{"a.haml", "Haml"},
+        LookupCase{"nginx.conf.j2", "Jinja"}, LookupCase{"a.jinja", "Jinja"},
+        LookupCase{"a.jinja2", "Jinja"}, LookupCase{"a.thrift", "Thrift"},
+        LookupCase{"a.fbs", "FlatBuffers"}, LookupCase{"a.proto", "Protocol Buffers"},
+        LookupCase{"a.gleam", "Gleam"}, LookupCase{"a.odin", "Odin"}, LookupCase{"a.nim", "Nim"},
+        LookupCase{"Main.elm", "Elm"}, LookupCase{"a.zig", "Zig"}, LookupCase{"pom.xml", "XML"},
+        LookupCase{"build", ""}));
 
 }  // namespace
 }  // namespace velloran::languages

@@ -3,79 +3,76 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <span>
 
-#include "text/ascii_case.hpp"
+#include "languages/line_bytes.hpp"
 
 namespace velloran::languages {
 namespace {
 
-bool is_space(char c) noexcept {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+// Whether `needle` occurs in `text`: memchr for its first byte, which string_view's own
+// search does not use.
+bool contains(std::string_view text, std::string_view needle) noexcept {
+    const char* const end = text.data() + text.size();
+    for (const char* at = text.data(); at != end;) {
+        at = static_cast<const char*>(std::memchr(at, needle.front(), end - at));
+        if (at == nullptr) return false;
+        if (std::string_view(at, end - at).starts_with(needle)) return true;
+        ++at;
+    }
+    return false;
 }
 
-std::size_t skip_spaces(std::string_view line, std::size_t position) noexcept {
-    while (position < line.size() && is_space(line[position])) ++position;
-    return position;
+// Forms with prefixes or hashes before those without, then the longest opening first:
+// C#'s `@"` before `"""` before `"`.
+bool tried_before(const StringForm& a, const StringForm& b) noexcept {
+    const auto conditional = [](const StringForm& form) {
+        return !form.prefixes.front().empty() || form.delimiter == Delimiter::hashes;
+    };
+    if (conditional(a) != conditional(b)) return conditional(a);
+    return a.open.size() > b.open.size();
 }
-
-bool starts_at(std::string_view line, std::size_t position, std::string_view marker) noexcept {
-    return line.substr(position).starts_with(marker);
-}
-
-// `REM`, `rem` or `@rem` as a whole first word.
-bool is_rem_statement(std::string_view line, std::size_t start) noexcept {
-    if (line[start] == '@') ++start;
-    if (!text::starts_with_ignoring_case(line.substr(start), "rem")) return false;
-    return start + 3 == line.size() || is_space(line[start + 3]);
-}
-
-std::string_view without_byte_order_mark(std::string_view line) noexcept {
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    if (line.starts_with(byte_order_mark)) line.remove_prefix(byte_order_mark.size());
-    return line;
-}
-
-// Fixed-form Fortran: a comment letter in column 1; column 6 marks a continuation line.
-std::optional<LineKind> classify_fortran_fixed(std::string_view line, std::size_t start) {
-    const char first = line[0];
-    if (first == 'C' || first == 'c' || first == '*' || first == '!') return LineKind::comment;
-    if (start == 5) return LineKind::code;
-    return std::nullopt;
-}
-
-// A run of white space cut to this many of its bytes leaves the line's kind and state as they
-// were: no marker or quote holds white space, the scans step over it, and the column rules
-// read no further than column 7 and whether the leading run is 5 bytes long.
-constexpr std::size_t kept_space_run = 16;
-// A line's start this long, its white-space runs cut short, settles the line-start rules as
-// the whole line does: each reads at most 12 bytes past a byte order mark, the leading white
-// space, or literate Haskell's `>` and the white space after it; so their tests of the line's
-// end (a white-space line, a lone `rem`, a lone `>`) hold only when the start is the whole line.
-constexpr std::size_t line_start_length = 64;
 
 }  // namespace
 
 CommentLines::CommentLines(const Language& language) noexcept
     : rule_(language.rule),
-      quotes_(language.quotes),
-      backslash_escapes_(language.backslash_escapes),
-      blocks_open_anywhere_(language.rule != CommentRule::blocks_at_line_start) {
+      blocks_open_anywhere_(language.rule != CommentRule::blocks_at_line_start),
+      strings_(language.strings.first(std::min<std::size_t>(language.strings.size(), 8))),
+      heredoc_(language.heredoc) {
     std::size_t longest_marker = 0;
     for (const BlockComment& block : language.block_comments) {
         if (block.open.empty()) break;
         blocks_[block_count_++] = block;
-        if (blocks_open_anywhere_) note_marker_start(block.open.front());
+        if (blocks_open_anywhere_) mark_start(block.open, starts_comment, block.open.substr(0, 1));
         longest_marker = std::max({longest_marker, block.open.size(), block.close.size()});
     }
     for (const std::string_view marker : language.line_comments) {
         if (marker.empty()) break;
         line_markers_[line_marker_count_++] = marker;
-        note_marker_start(marker.front());
+        mark_start(marker, starts_comment, marker.substr(0, 1));
         longest_marker = std::max(longest_marker, marker.size());
     }
     lookahead_ = longest_marker + 1;
-    for (const char quote : quotes_) may_start_marker_[std::uint8_t(quote)] = true;
+    for (const StringForm& form : strings_) {
+        string_order_[string_count_++] = static_cast<std::uint8_t>(&form - strings_.data());
+        mark_start(form.open, starts_string, form.multi_line ? form.open : std::string_view());
+    }
+    std::ranges::stable_sort(std::span(string_order_).first(string_count_),
+                             [&](std::uint8_t a, std::uint8_t b) {
+                                 return tried_before(strings_[a], strings_[b]);
+                             });
+    if (!heredoc_.open.empty()) mark_start(heredoc_.open, starts_heredoc, heredoc_.open);
+    if (rule_ == CommentRule::docstrings) {
+        constexpr std::string_view brackets = "([{)]}";
+        for (std::size_t i = 0; i < brackets.size(); ++i) {
+            const std::string_view bracket = brackets.substr(i, 1);
+            mark_start(bracket, i < 3 ? opens_bracket : closes_bracket, bracket);
+        }
+    }
+    if (string_count_ > 0 || !heredoc_.open.empty()) {
+        lookahead_ = std::max(lookahead_, opening_reach);
+        lookback_ = opening_lookback;
+    }
     // Longest first, so that Lua's `--[[` is tried before `--`.
     std::ranges::sort(std::span(blocks_).first(block_count_), std::greater{},
                       [](const BlockComment& block) { return block.open.size(); });
@@ -83,203 +80,147 @@ CommentLines::CommentLines(const Language& language) noexcept
                       [](std::string_view marker) { return marker.size(); });
 }
 
-void CommentLines::note_marker_start(char first) noexcept {
-    if (may_start_marker_[std::uint8_t(first)]) return;
-    may_start_marker_[std::uint8_t(first)] = true;
-    marker_starts_[marker_start_count_++] = first;
+void CommentLines::mark_start(std::string_view marker, std::uint8_t role,
+                              std::string_view needle) noexcept {
+    byte_roles_[static_cast<std::uint8_t>(marker.front())] |= role;
+    if (needle.empty()) return;
+    const auto needles = std::span(needles_).first(needle_count_);
+    if (std::ranges::find(needles, needle) == needles.end()) needles_[needle_count_++] = needle;
 }
 
-// Most code lines hold no marker at all: a search for each first byte settles them.
+// Most code lines hold no marker at all: a search for each needle settles them.
 bool CommentLines::has_marker_from(std::string_view line, std::size_t position) const noexcept {
-    const std::string_view rest = line.substr(position);
-    return std::ranges::any_of(std::span(marker_starts_).first(marker_start_count_),
-                               [&](char first) {
-                                   return std::memchr(rest.data(), first, rest.size()) != nullptr;
+    const std::string_view rest = line.substr(std::min(position, line.size()));
+    return std::ranges::any_of(std::span(needles_).first(needle_count_),
+                               [&](std::string_view needle) {
+                                   if (needle.size() > 1) return contains(rest, needle);
+                                   return std::memchr(rest.data(), needle.front(), rest.size()) !=
+                                          nullptr;
                                });
 }
 
 LineKind CommentLines::classify(std::string_view line) noexcept {
     line = without_byte_order_mark(line);
     const LineStart start = read_line_start(line);
-    if (start.kind) return *start.kind;
+    if (start.kind) {
+        end_line(nullptr, line.empty() ? '\0' : line.back());
+        return *start.kind;
+    }
     Scan scan;
     scan_markers(line, start.scan_from, line.size(), scan);
+    end_line(&scan, line.back());
     return scan.kind();
 }
 
-// The start is kept, its white-space runs cut short, until it is long enough to settle the
-// line-start rules; from there on the scan of markers reads each piece joined to the few
-// bytes it could not pass in the piece before.
-void CommentLines::add_piece(std::string_view piece) {
-    if (piece_stage_ == PieceStage::line_start) {
-        piece = take_line_start(piece);
-        if (line_start_.size() < line_start_length) return;
-        settle_line_start();
+void CommentLines::end_line(const Scan* scan, char last_byte) noexcept {
+    if (carried_.string != none && !strings_[carried_.string].multi_line) close_string();
+    if (carried_.heredoc == HeredocStage::opened) {
+        carried_.heredoc = HeredocStage::body;
+        if (carried_.string != none) close_string();
     }
-    if (piece_stage_ == PieceStage::markers) scan_piece(piece, false);
-}
-
-LineKind CommentLines::end_pieces() {
-    if (piece_stage_ == PieceStage::line_start) settle(classify(line_start_));
-    if (piece_stage_ == PieceStage::markers) scan_piece({}, true);
-    piece_stage_ = PieceStage::line_start;
-    line_start_.clear();
-    space_run_ = 0;
-    scan_ = {};
-    carry_.clear();
-    return settled_kind_;
-}
-
-std::string_view CommentLines::take_line_start(std::string_view piece) {
-    while (!piece.empty() && line_start_.size() < line_start_length) {
-        const char c = piece.front();
-        piece.remove_prefix(1);
-        space_run_ = is_space(c) ? space_run_ + 1 : 0;
-        if (space_run_ <= kept_space_run) line_start_ += c;
+    if (rule_ == CommentRule::docstrings) {
+        carried_.continued = scan != nullptr && !scan->rest_is_settled &&
+                             carried_.string == none && last_byte == '\\';
     }
-    return piece;
-}
-
-void CommentLines::settle_line_start() {
-    const std::string_view line = without_byte_order_mark(line_start_);
-    const LineStart start = read_line_start(line);
-    if (start.kind) {
-        settle(*start.kind);
-        return;
-    }
-    carry_.assign(line.substr(start.scan_from));
-    piece_stage_ = PieceStage::markers;
-}
-
-// Short of the line's end, the scan stops lookahead_ bytes before the text's end, so that
-// every marker it tries lies whole in the text; those bytes are carried to the next piece.
-void CommentLines::scan_piece(std::string_view piece, bool line_ends) {
-    std::string joined;
-    joined.reserve(carry_.size() + piece.size());
-    joined.append(carry_).append(piece);
-    if (!line_ends && joined.size() <= lookahead_) {
-        carry_ = std::move(joined);
-        return;
-    }
-    const std::size_t limit = line_ends ? joined.size() : joined.size() - lookahead_;
-    const std::size_t stop = scan_markers(joined, 0, limit, scan_);
-    if (line_ends || scan_.rest_is_comment) {
-        settle(scan_.kind());
-        return;
-    }
-    carry_.assign(joined, stop);
-}
-
-void CommentLines::settle(LineKind kind) noexcept {
-    settled_kind_ = kind;
-    piece_stage_ = PieceStage::settled;
 }
 
 CommentLines::LineStart CommentLines::read_line_start(std::string_view line) noexcept {
     const std::size_t start = skip_spaces(line, 0);
     if (start == line.size()) return {LineKind::blank, start};
+    if (carried_.heredoc == HeredocStage::body) {
+        if (ends_heredoc(line, start, carried_.heredoc_word.view())) {
+            carried_.heredoc = HeredocStage::none;
+            carried_.heredoc_word.clear();
+        }
+        return {LineKind::code, start};
+    }
+    if (carried_.string != none) return {std::nullopt, start};
     if (rule_ == CommentRule::literate_haskell) return read_literate_start(line, start);
     return {classify_by_rule(line, start), start};
-}
-
-std::optional<LineKind> CommentLines::classify_by_rule(std::string_view line,
-                                                       std::size_t start) noexcept {
-    switch (rule_) {
-    case CommentRule::none:
-    case CommentRule::pascal_directives:
-    case CommentRule::literate_haskell:  // read_literate_start's
-        return std::nullopt;
-    case CommentRule::cobol_indicator:
-        if (line.size() > 6 && (line[6] == '*' || line[6] == '/')) return LineKind::comment;
-        return std::nullopt;
-    case CommentRule::fortran_fixed_form:
-        return classify_fortran_fixed(line, start);
-    case CommentRule::blocks_at_line_start:
-        return classify_block_at_line_start(line, start);
-    case CommentRule::rem_statement:
-        if (open_block_ == no_block && is_rem_statement(line, start)) return LineKind::comment;
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<LineKind> CommentLines::classify_block_at_line_start(std::string_view line,
-                                                                   std::size_t start) noexcept {
-    if (open_block_ != no_block) {
-        if (starts_at(line, start, blocks_[open_block_].close)) open_block_ = no_block;
-        return LineKind::comment;
-    }
-    for (std::size_t block = 0; block < block_count_; ++block) {
-        if (starts_at(line, start, blocks_[block].open)) {
-            open_block_ = block;
-            return LineKind::comment;
-        }
-    }
-    return std::nullopt;
-}
-
-// Outside code sections, every line is commentary; bird-track lines are code after the `>`.
-CommentLines::LineStart CommentLines::read_literate_start(std::string_view line,
-                                                          std::size_t start) noexcept {
-    if (in_code_section_) {
-        if (!line.starts_with("\\end{code}")) return {std::nullopt, start};
-        in_code_section_ = false;
-        return {LineKind::comment, start};
-    }
-    if (line.starts_with("\\begin{code}")) {
-        in_code_section_ = true;
-        return {LineKind::comment, start};
-    }
-    if (line.front() != '>') return {LineKind::comment, start};
-    const std::size_t code_start = skip_spaces(line, 1);
-    if (code_start == line.size()) return {LineKind::blank, code_start};
-    return {std::nullopt, code_start};
 }
 
 // Reads markers and strings from `position` up to `limit`, and returns where it stopped: at
 // or past the limit, or at the text's end once the rest of the line cannot change the scan.
 // The text runs to the line's end exactly when the limit is its size; short of that, every
-// marker tried must lie whole in the text before it.
+// marker and opening tried must lie whole in the text before it.
 std::size_t CommentLines::scan_markers(std::string_view text, std::size_t position,
                                        std::size_t limit, Scan& scan) noexcept {
     const bool line_ends = limit == text.size();
-    if (scan.open_quote != 0) position = skip_string(text, position, limit, scan);
     while (position < limit) {
-        if (open_block_ != no_block) {
+        if (carried_.block != none) {
             position = skip_block(text, position, limit);
             continue;
         }
-        const char c = text[position];
-        if (!may_start_marker_[std::uint8_t(c)]) {
-            if (!scan.has_code && !is_space(c)) {
-                scan.has_code = true;
-                if (line_ends && !has_marker_from(text, position)) return text.size();
-            }
-            ++position;
+        if (carried_.string != none) {
+            position = skip_string(text, position, limit, scan);
             continue;
         }
-        if (const std::size_t block = block_opening_at(text, position); block != no_block) {
-            open_block_ = block;
-            depth_ = 1;
-            position += blocks_[block].open.size();
-            continue;
-        }
-        if (line_comment_at(text, position)) {
-            scan.rest_is_comment = true;
-            return text.size();
-        }
-        if (!scan.has_code) {
-            scan.has_code = true;
-            if (line_ends && !has_marker_from(text, position + 1)) return text.size();
-        }
-        if (quotes_.find(c) == std::string_view::npos) {
-            ++position;
-        } else {
-            scan.open_quote = c;
-            position = skip_string(text, position + 1, limit, scan);
-        }
+        position = skip_plain_bytes(text, position, limit, line_ends, scan);
+        if (position >= limit) break;
+        position = read_marker(text, position, line_ends, scan);
+        if (scan.rest_is_settled) return text.size();
     }
     return position;
+}
+
+// Outside comments and strings, up to the next byte that may begin something (or the text's
+// end, once the line's first code has no marker after it).
+std::size_t CommentLines::skip_plain_bytes(std::string_view text, std::size_t position,
+                                           std::size_t limit, bool line_ends,
+                                           Scan& scan) const noexcept {
+    const auto plain = [&](std::size_t at) {
+        return byte_roles_[static_cast<std::uint8_t>(text[at])] == 0;
+    };
+    while (!scan.has_code && position < limit && plain(position)) {
+        position = is_space(text[position]) ? position + 1
+                                            : code_at(text, position, line_ends, scan);
+    }
+    while (position < limit && plain(position)) ++position;
+    return position;
+}
+
+// A byte that may begin a comment, a string, a here-document or a bracket: what it begins,
+// and the position after it.
+std::size_t CommentLines::read_marker(std::string_view text, std::size_t position,
+                                      bool line_ends, Scan& scan) noexcept {
+    const std::uint8_t role = byte_roles_[static_cast<std::uint8_t>(text[position])];
+    if (role & starts_comment) {
+        if (const std::size_t block = block_opening_at(text, position); block != none) {
+            carried_.block = block;
+            carried_.depth = 1;
+            return position + blocks_[block].open.size();
+        }
+        if (line_comment_at(text, position)) {
+            scan.rest_is_settled = true;
+            return text.size();
+        }
+    }
+    if (role & starts_string) {
+        const std::size_t end = open_string_at(text, position, line_ends, scan);
+        if (end != none) return end;
+    }
+    if ((role & starts_heredoc) && carried_.heredoc == HeredocStage::none) {
+        const std::size_t end =
+            heredoc_opening_end(heredoc_, text, position, carried_.heredoc_word);
+        if (end != none) {
+            carried_.heredoc = HeredocStage::opened;
+            code_at(text, position, false, scan);
+            return end;
+        }
+    }
+    if (role & opens_bracket) ++carried_.brackets;
+    if ((role & closes_bracket) && carried_.brackets > 0) --carried_.brackets;
+    return code_at(text, position, line_ends, scan);
+}
+
+// The byte at `position` is code: the position after it, or the text's end when it is the
+// line's first code and no marker follows it.
+std::size_t CommentLines::code_at(std::string_view text, std::size_t position, bool line_ends,
+                                  Scan& scan) const noexcept {
+    if (scan.has_code) return position + 1;
+    scan.has_code = true;
+    scan.first_code_at = position;
+    return line_ends && !has_marker_from(text, position + 1) ? text.size() : position + 1;
 }
 
 // From inside the open block to just after its close, or to the limit while it stays open.
@@ -288,7 +229,7 @@ std::size_t CommentLines::scan_markers(std::string_view text, std::size_t positi
 // limit on counts as not found: the scan of the next piece finds it again.
 std::size_t CommentLines::skip_block(std::string_view text, std::size_t position,
                                      std::size_t limit) noexcept {
-    const BlockComment& block = blocks_[open_block_];
+    const BlockComment& block = blocks_[carried_.block];
     const auto find = [&](std::string_view marker) {
         const std::size_t found = text.find(marker, position);
         return found < limit ? found : std::string_view::npos;
@@ -302,44 +243,30 @@ std::size_t CommentLines::skip_block(std::string_view text, std::size_t position
     };
     while (true) {
         if (open < close) {
-            ++depth_;
+            ++carried_.depth;
             move_to(open + block.open.size());
             continue;
         }
         if (close == std::string_view::npos) return std::max(position, limit);
         move_to(close + block.close.size());
-        if (--depth_ == 0) {
-            open_block_ = no_block;
+        if (--carried_.depth == 0) {
+            carried_.block = none;
             return position;
         }
     }
 }
 
-// From inside a string to just after its closing quote, or to the limit while it stays open
-// (one byte past it when the limit's last byte escapes the next).
-std::size_t CommentLines::skip_string(std::string_view text, std::size_t position,
-                                      std::size_t limit, Scan& scan) const noexcept {
-    for (; position < limit; ++position) {
-        if (text[position] == scan.open_quote) {
-            scan.open_quote = 0;
-            return position + 1;
-        }
-        if (text[position] == '\\' && backslash_escapes_) ++position;
-    }
-    return std::min(position, text.size());
-}
-
 std::size_t CommentLines::block_opening_at(std::string_view line,
                                            std::size_t position) const noexcept {
-    if (!blocks_open_anywhere_) return no_block;
+    if (!blocks_open_anywhere_) return none;
     for (std::size_t block = 0; block < block_count_; ++block) {
         const std::string_view open = blocks_[block].open;
         if (!starts_at(line, position, open)) continue;
         const bool is_directive = rule_ == CommentRule::pascal_directives &&
                                   starts_at(line, position + open.size(), "$");
-        return is_directive ? no_block : block;
+        return is_directive ? none : block;
     }
-    return no_block;
+    return none;
 }
 
 bool CommentLines::line_comment_at(std::string_view line, std::size_t position) const noexcept {

@@ -16,6 +16,59 @@ struct BlockComment {
     bool nests = false;
 };
 
+// What inside a string does not end it.
+enum class Escape : std::uint8_t {
+    backslash,      // `\"`, and `\\` before the close
+    doubled_close,  // a one-byte close written twice: `""` in C#'s `@"…"`
+    none,
+};
+
+// How a string's close is found.
+enum class Delimiter : std::uint8_t {
+    fixed,        // `close` as written
+    to_line_end,  // none: the string runs to the line's end (Zig's `\\` lines)
+    // One character, or a backslash escape, between `open` and `close` (`'a'`, `'\n'`,
+    // `'字'`); any other `open` is code, as Rust's lifetimes and Haskell's primes are. A name
+    // right before `open` makes it code too, unless it is one of the prefixes (`b'x'`).
+    character,
+    // C++'s `R"tag( … )tag"`: up to 16 bytes of tag between the quote and `(`; without the
+    // `(` the quote opens a plain string.
+    cpp_raw,
+    // `r#"…"#`: the `#`s between the prefix and `open` (up to 16) follow `close`. Without
+    // prefixes, at least one `#` and no name before them: Swift's `#"…"#`.
+    hashes,
+    // Long brackets, `[[ … ]]`, `[==[ … ]==]`: `open` is `[`, then up to 16 `=`, then `[`.
+    long_brackets,
+    // C#'s raw strings: a run of three quotes or more (up to 16), closed by as many.
+    quote_run,
+};
+
+// How one kind of string literal is written. A language's forms are tried longest opening
+// first, those with prefixes or hashes before the others.
+struct StringForm {
+    std::string_view open;
+    std::string_view close;
+    // A multi-line form goes on to the next line while it is open; any other ends with its line.
+    bool multi_line = false;
+    Escape escape = Escape::backslash;
+    Delimiter delimiter = Delimiter::fixed;
+    // When listed, one of these stands right before `open` (before the `#`s of `hashes`),
+    // with no letter, digit or `_` before it: `R` and `u8R` for C++'s raw strings, `@` for
+    // C#'s verbatim ones.
+    std::array<std::string_view, 5> prefixes{};
+};
+
+// Here-documents: `<<EOF` opens a string whose lines run up to a line that, after white
+// space, is the word (`EOF`, `EOF;`). The word is a name of up to 32 bytes, or one in quotes;
+// `-` or `~` may come first (`<<-EOF`, `<<~EOS`), and a backslash before a bare word.
+struct Heredoc {
+    std::string_view open;  // `<<`, `<<<`; empty for none
+    bool space_before_word = false;  // `cat << EOF`: up to 4 bytes of white space
+    // A bare word must begin with a capital letter (Ruby's and Perl's `<<EOS`, where `a <<b`
+    // is a shift); after `-`, `~` or in quotes it may be any name.
+    bool capital_bare_word = false;
+};
+
 // A rule that markers alone cannot express.
 enum class CommentRule : std::uint8_t {
     none,
@@ -34,20 +87,38 @@ enum class CommentRule : std::uint8_t {
     // Literate Haskell: only lines that begin with `>` or stand between `\begin{code}` and
     // `\end{code}` hold code; every other line is commentary.
     literate_haskell,
+    // Python's docstrings: a multi-line string that is a statement of its own, its opening
+    // quotes the first text of a line (after a prefix `r` or `u`), outside brackets and not
+    // after a line that ends in a backslash, is documentation: its lines are comments.
+    docstrings,
 };
 
-// How one language writes its files and comments. Lists hold their entries first and
-// end at the first empty one.
+// What part a kind of file plays in a program.
+enum class Role : std::uint8_t {
+    program_logic,  // general-purpose languages, single-file components included
+    markup,         // markup and templates: HTML, XML layouts, server pages, template engines
+    styles,         // style sheets
+    build_config,   // build files, configuration, shell and batch scripts
+    data,           // queries and schemas of data: SQL, GraphQL, interface definitions
+};
+
+// The role's name for the report: "program logic", "markup and templates", "styles",
+// "build and configuration", "data".
+std::string_view role_name(Role role) noexcept;
+
+// How one language writes its files, comments and strings. Lists hold their entries first
+// and end at the first empty one.
 struct Language {
     std::string_view name;  // as the program-size report prints it
+    Role role = Role::program_logic;
     std::array<std::string_view, 16> extensions{};  // each with its leading dot
-    std::array<std::string_view, 4> file_names{};   // whole names, such as "Makefile"
+    std::array<std::string_view, 6> file_names{};   // whole names, such as "Makefile"
     std::array<std::string_view, 3> line_comments{};
     std::array<BlockComment, 8> block_comments{};
-    // Characters that open a string closed by the same character on the same line; comment
-    // markers between them are text.
-    std::string_view quotes{};
-    bool backslash_escapes = true;  // `\"` does not end a string
+    // Comment markers inside a string are text, and so are the lines of a multi-line string
+    // (up to 8 forms).
+    std::span<const StringForm> strings{};
+    Heredoc heredoc{};
     CommentRule rule = CommentRule::none;
 };
 
