@@ -138,6 +138,8 @@ TEST(NotProgramRules, GeneratorsMarksAnywhere) {
          "href=\"https://www.dbschema.com/images/favicon.ico\">\n</head>\n",
          true},
         {"index.html", "<html>\n<head>\n<title>Admin</title>\n</head>\n", false},
+        {"main.d", "main.o: main.c main.h \\\n /usr/include/stdio.h\n", true},
+        {"app.d", "module app;\nimport std.stdio;\nvoid main() { writeln(\"a:b\"); }\n", false},
         {"Generator.java", "class Generator {\n  // generated ids\n  int next() { return 1; }\n}\n", false},
     };
     for (const auto& c : cases) {

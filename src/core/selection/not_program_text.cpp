@@ -173,8 +173,17 @@ bool is_text_table(std::string_view text) {
     return table && pairs >= fewest_pairs;
 }
 
+// A compiler's dependency file (gcc -MD) shares D's extension: "main.o: main.c main.h \".
+bool is_dependency_rule_file(std::string_view file_name, std::string_view text) {
+    if (!file_name.ends_with(".d")) return false;
+    const std::string_view first = trimmed(text.substr(0, text.find('\n')));
+    const std::size_t colon = first.find(':');
+    return colon != std::string_view::npos && trimmed(first.substr(0, colon)).ends_with(".o");
+}
+
 std::optional<ExclusionRule::Kind> not_program_text_rule(std::string_view file_name,
                                                          std::string_view text) {
+    if (is_dependency_rule_file(file_name, text)) return ExclusionRule::Kind::generated;
     if (text::ends_with_ignoring_case(file_name, ".sql") && is_database_dump(text)) {
         return ExclusionRule::Kind::database_dump;
     }
