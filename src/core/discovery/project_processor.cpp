@@ -114,7 +114,6 @@ bool ProjectProcessor::leaves_out_folder(const std::string& directory) {
         tally_.record(*rule, directory, true);
         return true;
     }
-    selector_->enter_folder(directory);
     return false;
 }
 

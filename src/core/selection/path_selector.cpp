@@ -38,10 +38,6 @@ std::optional<ExclusionRule> PathSelector::folder_rule(std::string_view relative
     return std::nullopt;
 }
 
-void PathSelector::enter_folder(std::string_view folder_path) {
-    if (git_) git_->enter_folder(folder_path);
-}
-
 std::optional<ExclusionRule> PathSelector::file_rule(std::string_view relative,
                                                      std::string_view name) {
     if (auto rule = pattern_rule(relative, false)) return rule;

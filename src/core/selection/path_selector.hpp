@@ -36,8 +36,6 @@ public:
 
     // The rule that leaves out the folder at `relative`, named `name`, or none.
     std::optional<ExclusionRule> folder_rule(std::string_view relative, std::string_view name);
-    // Tells the rules that the walk lists `folder_path` (as the walk writes it) next.
-    void enter_folder(std::string_view folder_path);
     // The rule that leaves out the file at `relative`, named `name`, or none.
     std::optional<ExclusionRule> file_rule(std::string_view relative, std::string_view name);
 
