@@ -1,15 +1,17 @@
 // What GitIgnore says of every file and folder of a work tree is what `git check-ignore`
 // says: trees built here with the rules' every kind of line, nested .gitignore files,
-// info/exclude, an excludes file and the index, each asked in the order a walk asks and in
-// reverse.
+// info/exclude, an excludes file and the index, each asked as a walk asks and in reverse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -83,17 +85,58 @@ std::set<std::string> ignored_by_git(const std::string& work_tree, const std::st
     return ignored;
 }
 
-template <typename Entries>
-std::set<std::string> ignored_by_us(const std::string& project, const Entries& entries,
-                                    const char* locale) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    EXPECT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+// The program's locale while an object lives.
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* locale) : previous_(std::setlocale(LC_ALL, nullptr)) {
+        EXPECT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
+    }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+    ~LocaleScope() { std::setlocale(LC_ALL, previous_.c_str()); }
+
+private:
+    std::string previous_;
+};
+
+std::string_view folder_of(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+// Asked as the walk asks: each folder's listing told, then each of its entries, then each of
+// its subfolders in turn.
+std::set<std::string> ignored_as_walked(const std::string& project,
+                                        const std::vector<Entry>& entries) {
+    std::map<std::string, std::vector<Entry>, std::less<>> inside;
+    for (const Entry& entry : entries) inside[std::string(folder_of(entry.path))].push_back(entry);
+    GitIgnore git(project, project);
+    std::set<std::string> ignored;
+    const std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+        const std::vector<Entry>& listing = inside[folder];
+        const std::string ignore_file = folder.empty() ? ".gitignore" : folder + "/.gitignore";
+        git.listed_folder(folder, std::ranges::any_of(listing, [&](const Entry& entry) {
+                              return entry.path == ignore_file;
+                          }));
+        for (const Entry& entry : listing) {
+            if (git.is_ignored(entry.path, entry.is_folder)) ignored.insert(entry.path);
+        }
+        for (const Entry& entry : listing) {
+            if (entry.is_folder) visit(entry.path);
+        }
+    };
+    visit("");
+    return ignored;
+}
+
+// Asked in the given order, nothing told of the listings.
+std::set<std::string> ignored_in_order(const std::string& project,
+                                       const std::vector<Entry>& entries) {
     GitIgnore git(project, project);
     std::set<std::string> ignored;
     for (const Entry& entry : entries) {
         if (git.is_ignored(entry.path, entry.is_folder)) ignored.insert(entry.path);
     }
-    std::setlocale(LC_ALL, previous.c_str());
     return ignored;
 }
 
@@ -120,12 +163,14 @@ void expect_same_as_git(const IgnoreTree& tree) {
     EXPECT_FALSE(by_git.empty());
     EXPECT_LT(by_git.size(), entries.size());
 
+    const LocaleScope locale(tree.locale);
     const std::vector<Entry> reversed(entries.rbegin(), entries.rend());
     for (const auto& [order, ours] :
-         {std::pair{"in walk order", ignored_by_us(project, entries, tree.locale)},
-          std::pair{"in reverse", ignored_by_us(project, reversed, tree.locale)}}) {
-        EXPECT_EQ(only_in(ours, by_git), std::set<std::string>{}) << "ignored here only, " << order;
-        EXPECT_EQ(only_in(by_git, ours), std::set<std::string>{}) << "ignored by git only, " << order;
+         {std::pair{"as walked", ignored_as_walked(project, entries)},
+          std::pair{"in reverse", ignored_in_order(project, reversed)}}) {
+        const std::set<std::string> none;
+        EXPECT_EQ(only_in(ours, by_git), none) << "ignored here only, " << order;
+        EXPECT_EQ(only_in(by_git, ours), none) << "ignored by git only, " << order;
     }
 }
 

@@ -136,16 +136,24 @@ void GitIgnore::use_project_as_work_tree(std::string_view project_root,
     if (!source) return;
     source_prefix_ = *source;
     std::vector<IgnoreRules> excludes;
-    if (const auto file = default_excludes_file()) excludes.push_back(IgnoreRules::read(*file, true));
+    if (const auto file = default_excludes_file()) {
+        excludes.push_back(IgnoreRules::read(*file, true));
+    }
     rules_ = IgnoreLevels(as_folder(project_root), std::move(excludes), false);
     active_ = true;
 }
 
 bool GitIgnore::is_ignored(std::string_view relative, bool is_folder) {
     if (!active_) return false;
-    std::string path = source_prefix_;
-    path.append(relative);
-    return rules_.is_ignored(path, is_folder) && !tracked().tracks(path, is_folder);
+    path_.assign(source_prefix_).append(relative);
+    return rules_.is_ignored(path_, is_folder) && !tracked().tracks(path_, is_folder);
+}
+
+void GitIgnore::listed_folder(std::string_view relative, bool holds_ignore_file) {
+    if (!active_ || holds_ignore_file) return;
+    path_.assign(source_prefix_).append(relative);
+    if (!relative.empty()) path_.push_back('/');
+    rules_.note_no_ignore_file_in(path_);
 }
 
 const TrackedPaths& GitIgnore::tracked() {

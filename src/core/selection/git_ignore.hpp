@@ -34,6 +34,8 @@ public:
     // `relative` is a path below the source root, '/'-separated, without a trailing '/'.
     // Cheapest when asked in the order of a depth-first walk.
     bool is_ignored(std::string_view relative, bool is_folder);
+    // What a listing of the folder at `relative` showed: whether it holds a .gitignore.
+    void listed_folder(std::string_view relative, bool holds_ignore_file);
 
 private:
     bool open_work_tree(std::string_view project_root, std::string_view source_root);
@@ -50,6 +52,8 @@ private:
     IgnoreLevels rules_;
     // False when the source root lies outside the project: then nothing is ignored.
     bool active_ = false;
+    // The path asked about, in the work tree; kept to spare an allocation per question.
+    std::string path_;
 };
 
 }  // namespace velloran::selection

@@ -138,9 +138,8 @@ bool IgnoreGlob::matches_from(std::size_t part, std::string_view rest, bool igno
     if (rest.empty()) return false;
     const std::size_t slash = rest.find('/');
     if (!parts_[part].matches_name(rest.substr(0, slash), ignore_case)) return false;
-    return matches_from(part + 1,
-                        slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1),
-                        ignore_case);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    return matches_from(part + 1, rest, ignore_case);
 }
 
 bool IgnoreGlob::Part::matches_name(std::string_view name, bool ignore_case) const {

@@ -4,18 +4,15 @@
 #include <utility>
 
 namespace velloran::selection {
-namespace {
 
-constexpr std::string_view ignore_file_name = ".gitignore";
-
-}  // namespace
+IgnoreLevels::IgnoreLevels() : levels_(1) {}
 
 IgnoreLevels::IgnoreLevels(std::string work_tree, std::vector<IgnoreRules> outer_rules,
                            bool ignore_case)
     : work_tree_(std::move(work_tree)),
       outer_rules_(std::move(outer_rules)),
       ignore_case_(ignore_case) {
-    levels_.push_back({"", IgnoreRules::read(work_tree_ + std::string(ignore_file_name), false)});
+    levels_.push_back({"", read_ignore_file("")});
 }
 
 bool IgnoreLevels::is_ignored(std::string_view path, bool is_folder) {
@@ -30,6 +27,11 @@ bool IgnoreLevels::is_inside_ignored_folder(std::string_view folder) {
     return levels_.back().ignored;
 }
 
+void IgnoreLevels::note_no_ignore_file_in(std::string_view folder) {
+    folder_without_ignore_file_.assign(folder);
+    knows_folder_without_ignore_file_ = true;
+}
+
 void IgnoreLevels::reach(std::string_view folder) {
     // The root's level, "", leads everywhere and stays.
     while (!folder.starts_with(levels_.back().folder)) levels_.pop_back();
@@ -39,10 +41,17 @@ void IgnoreLevels::reach(std::string_view folder) {
         const bool ignored =
             levels_.back().ignored ||
             verdict(std::string_view(next).substr(0, slash), true) == IgnoreVerdict::ignored;
-        IgnoreRules rules;
-        if (!ignored) rules = IgnoreRules::read(work_tree_ + next + std::string(ignore_file_name), false);
+        const bool known_without_file =
+            knows_folder_without_ignore_file_ && folder_without_ignore_file_ == next;
+        IgnoreRules rules = ignored || known_without_file ? IgnoreRules() : read_ignore_file(next);
         levels_.push_back({std::move(next), std::move(rules), ignored});
     }
+}
+
+IgnoreRules IgnoreLevels::read_ignore_file(std::string_view folder) const {
+    std::string path = work_tree_;
+    path.append(folder).append(git_ignore_file_name);
+    return IgnoreRules::read(path, false);
 }
 
 IgnoreVerdict IgnoreLevels::verdict(std::string_view path, bool is_folder) const {

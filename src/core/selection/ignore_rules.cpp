@@ -42,9 +42,19 @@ IgnoreRules IgnoreRules::read(const std::string& path, bool follow_link) {
     if (!fd.is_open()) return {};
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0 || fault_unless_regular(status)) return {};
-    auto text = read_to_end(fd.get(), static_cast<std::size_t>(status.st_size));
-    if (!text) return {};
-    return IgnoreRules(text.value());
+    // Sized by the file, one byte past it so that the end shows on the first read: a walk
+    // may read thousands of these small files.
+    std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t done = 0;
+    for (;;) {
+        if (done == text.size()) text.resize(2 * text.size());
+        const ssize_t count = read_retrying(fd.get(), text.data() + done, text.size() - done);
+        if (count < 0) return {};
+        if (count == 0) break;
+        done += static_cast<std::size_t>(count);
+    }
+    text.resize(done);
+    return IgnoreRules(text);
 }
 
 void IgnoreRules::add_line(std::string_view line) {

@@ -38,6 +38,10 @@ std::optional<ExclusionRule> PathSelector::folder_rule(std::string_view relative
     return std::nullopt;
 }
 
+void PathSelector::listed_folder(std::string_view relative, bool holds_git_ignore_file) {
+    if (git_) git_->listed_folder(relative, holds_git_ignore_file);
+}
+
 std::optional<ExclusionRule> PathSelector::file_rule(std::string_view relative,
                                                      std::string_view name) {
     if (auto rule = pattern_rule(relative, false)) return rule;

@@ -39,8 +39,10 @@ const git_index_entry* TrackedPaths::entry_at(const std::string& path) const {
     if (git_index_find_prefix(&position, index_.get(), path.c_str()) != 0) return nullptr;
     const git_index_entry* entry = git_index_get_byindex(index_.get(), position);
     if (entry == nullptr) return nullptr;
-    const bool ignore_case = (git_index_caps(index_.get()) & GIT_INDEX_CAPABILITY_IGNORE_CASE) != 0;
-    const bool same = ignore_case ? ::strcasecmp(entry->path, path.c_str()) == 0 : path == entry->path;
+    const bool ignore_case =
+        (git_index_caps(index_.get()) & GIT_INDEX_CAPABILITY_IGNORE_CASE) != 0;
+    const bool same =
+        ignore_case ? ::strcasecmp(entry->path, path.c_str()) == 0 : path == entry->path;
     return same ? entry : nullptr;
 }
 
