@@ -1,13 +1,15 @@
 // The cost of the selection's rules over paths in the discovery walk, over the generated
 // tree of 100 000 files in 5 000 folders that bench_discovery walks: the walk with the rules
-// off, with the name rules only (no .gitignore anywhere and no repository, so git is never
-// asked), with a root .gitignore in a project outside git (a repository held in memory),
-// inside a work tree made by `git init` with nothing added (every file untracked), and
-// inside one where every file is committed. The per-file cost of git's check is the
-// difference from the name rules divided by the files git is asked about.
+// off, with the name rules only (no .gitignore anywhere and no repository), with a root
+// .gitignore in a project outside git, inside a work tree made by `git init` with nothing
+// added (every file untracked), the same with a .gitignore of a few lines in every folder,
+// and inside a work tree where every file is committed. git's rules cost the difference from
+// the name rules.
 //
 // On the 2-core development VM (ext4, warm cache): see bench/README.md.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -48,12 +50,28 @@ void run_git(const std::string& arguments) {
     if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
 }
 
+enum class IgnoreFiles { none, root, every_folder };
+
+// Rules that match nothing in the tree, so that every walk keeps the same files.
+constexpr const char* folder_rules = "*.tmp\n!keep.tmp\n/generated/\nbuild*/\ndocs/**/*.pdf\n";
+
 // Each benchmark sets the tree up as it needs it, whatever ran before.
-void set_up(bool ignore_file, Repository repository) {
+void set_up(IgnoreFiles ignore_files, Repository repository) {
     const std::filesystem::path root = tree().root();
     std::filesystem::remove_all(root / ".git");
     std::filesystem::remove(root / ".gitignore");
-    if (ignore_file) std::ofstream(root / ".gitignore") << "*.log\n/no-such-folder/\n";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_directory()) continue;
+        const auto file = entry.path() / ".gitignore";
+        if (ignore_files == IgnoreFiles::every_folder) {
+            std::ofstream(file) << folder_rules;
+        } else {
+            std::filesystem::remove(file);
+        }
+    }
+    if (ignore_files != IgnoreFiles::none) {
+        std::ofstream(root / ".gitignore") << "*.log\n/no-such-folder/\n";
+    }
     if (repository == Repository::none) return;
     run_git("init -q");
     if (repository == Repository::nothing_added) return;
@@ -61,7 +79,12 @@ void set_up(bool ignore_file, Repository repository) {
     run_git("-c user.name=bench -c user.email=bench@localhost commit -q -m tree");
 }
 
+// Writes out what the set-up changed (the first one makes 100 000 files), so that the
+// write-back does not run during the walks measured next.
+void settle() { ::sync(); }
+
 void walk(benchmark::State& state, bool smart_select) {
+    settle();
     std::size_t files = 0;
     for (auto _ : state) {
         files = discover(tree().root(), smart_select);
@@ -71,27 +94,32 @@ void walk(benchmark::State& state, bool smart_select) {
 }
 
 void BM_RulesOff(benchmark::State& state) {
-    set_up(false, Repository::none);
+    set_up(IgnoreFiles::none, Repository::none);
     walk(state, false);
 }
 
 void BM_NameRulesOnly(benchmark::State& state) {
-    set_up(false, Repository::none);
+    set_up(IgnoreFiles::none, Repository::none);
     walk(state, true);
 }
 
 void BM_IgnoreFileOutsideGit(benchmark::State& state) {
-    set_up(true, Repository::none);
+    set_up(IgnoreFiles::root, Repository::none);
     walk(state, true);
 }
 
 void BM_GitWorkTreeNothingAdded(benchmark::State& state) {
-    set_up(true, Repository::nothing_added);
+    set_up(IgnoreFiles::root, Repository::nothing_added);
+    walk(state, true);
+}
+
+void BM_GitWorkTreeIgnoreFileInEveryFolder(benchmark::State& state) {
+    set_up(IgnoreFiles::every_folder, Repository::nothing_added);
     walk(state, true);
 }
 
 void BM_GitWorkTreeAllCommitted(benchmark::State& state) {
-    set_up(true, Repository::all_committed);
+    set_up(IgnoreFiles::root, Repository::all_committed);
     walk(state, true);
 }
 
@@ -99,6 +127,10 @@ BENCHMARK(BM_RulesOff)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.
 BENCHMARK(BM_NameRulesOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_IgnoreFileOutsideGit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_GitWorkTreeNothingAdded)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_GitWorkTreeIgnoreFileInEveryFolder)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);

@@ -1,5 +1,6 @@
 // What git ignores is left out of the walk, as git itself decides: in a real work tree, in a
 // project below one, and in a project with .gitignore files but no repository.
+#include <git2.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -187,6 +188,28 @@ TEST(GitIgnoreWalk, IgnoreFileOnlyInADeeperFolder) {
     const auto walk = walk_with(dir.path().string(), {.smart_select = true});
     EXPECT_EQ(walk.collected, (std::set<std::string>{"top.js", "deep/x.c"}));
     EXPECT_EQ(walk.left_out_by(git_ignore), std::vector<std::string>{"deep/x.js"});
+}
+
+TEST(GitIgnoreWalk, TheUsersDefaultExcludesFileAppliesInAndOutOfAWorkTree) {
+    // git's default excludes file is "ignore" in the user's git configuration folder, which
+    // libgit2 finds on its search path.
+    const TempDir user_config;
+    user_config.write("ignore", "*.js\n");
+    git_buf previous = GIT_BUF_INIT;
+    ASSERT_EQ(git_libgit2_opts(GIT_OPT_GET_SEARCH_PATH, GIT_CONFIG_LEVEL_XDG, &previous), 0);
+    ASSERT_EQ(git_libgit2_opts(GIT_OPT_SET_SEARCH_PATH, GIT_CONFIG_LEVEL_XDG,
+                               user_config.path().c_str()),
+              0);
+    for (const bool in_work_tree : {false, true}) {
+        const TempDir dir;
+        if (in_work_tree) run_in(dir.path().string(), "git init -q .");
+        dir.write("a.js", "a;\n");
+        dir.write("a.c", "a;\n");
+        const auto walk = walk_with(dir.path().string(), {.smart_select = true});
+        EXPECT_EQ(walk.collected, std::set<std::string>{"a.c"}) << in_work_tree;
+    }
+    git_libgit2_opts(GIT_OPT_SET_SEARCH_PATH, GIT_CONFIG_LEVEL_XDG, previous.ptr);
+    git_buf_dispose(&previous);
 }
 
 TEST(GitIgnoreWalk, IgnoreFilesAboveAConfiguredSourceRootApply) {

@@ -49,7 +49,9 @@ void ProjectProcessor::find_files(const FilesFound& hand_over) {
 
         const std::size_t files_before = files_.size();
         const std::size_t pending_before = pending.size();
+        bool holds_git_ignore_file = false;
         while (const auto entry = listing->next()) {
+            holds_git_ignore_file |= entry->name == selection::git_ignore_file_name;
             Kind kind = entry->kind;
             if (kind == Kind::unknown) kind = listing->kind_of(*entry);
             if (kind == Kind::directory) {
@@ -69,10 +71,11 @@ void ProjectProcessor::find_files(const FilesFound& hand_over) {
                 const Kind target = listing->target_kind_of(*entry);
                 if (target == Kind::directory || target == Kind::special_file) continue;
             }
-            if (leaves_out_file(path, entry->name)) continue;
             files_.emplace_back(std::move(path), std::string(entry->name),
                                 std::string(extension));
         }
+        // A listing that failed part-way may not have shown the .gitignore.
+        select_in_folder(directory, holds_git_ignore_file || listing->failed(), files_before);
         if (listing->failed()) {
             files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(files_before), files_.end());
             pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(pending_before),
@@ -99,10 +102,31 @@ void ProjectProcessor::count_if_unclaimed_source(std::string_view directory,
                                                  std::string_view extension) {
     const auto key = unclaimed_source_key(name, extension);
     if (!key) return;
-    const std::string path = path_join(directory, name);
+    std::string path = path_join(directory, name);
     if (passes_over(path)) return;
-    if (selector_ && selector_->file_rule(below_source_root(path), name)) return;
-    unclaimed_.count(*key);
+    if (selector_) {
+        unclaimed_to_select_.push_back({std::move(path), std::string(*key)});
+    } else {
+        unclaimed_.count(*key);
+    }
+}
+
+void ProjectProcessor::select_in_folder(const std::string& directory,
+                                        bool holds_git_ignore_file, std::size_t files_before) {
+    if (!selector_) return;
+    selector_->listed_folder(below_source_root(directory), holds_git_ignore_file);
+    std::size_t kept = files_before;
+    for (std::size_t i = files_before; i < files_.size(); ++i) {
+        if (leaves_out_file(files_[i].file_path(), files_[i].file_name())) continue;
+        if (kept != i) files_[kept] = std::move(files_[i]);
+        ++kept;
+    }
+    files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(kept), files_.end());
+    for (const auto& [path, key] : unclaimed_to_select_) {
+        const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+        if (!selector_->file_rule(below_source_root(path), name)) unclaimed_.count(key);
+    }
+    unclaimed_to_select_.clear();
 }
 
 bool ProjectProcessor::leaves_out_folder(const std::string& directory) {
@@ -114,7 +138,6 @@ bool ProjectProcessor::leaves_out_folder(const std::string& directory) {
         tally_.record(*rule, directory, true);
         return true;
     }
-    selector_->enter_folder(directory);
     return false;
 }
 

@@ -60,7 +60,9 @@ struct WalkSettings {
 //     ignore entries have passed it;
 // 11. does not collect a file that a rule leaves out, once rule 7 and rule 6 would collect
 //     it; nor counts such a file as source that no language reads.
-// What rules 10 and 11 leave out is tallied by rule, in walk order (selection_tally).
+// What rules 10 and 11 leave out is tallied by rule, in walk order (selection_tally). The
+// rules judge a folder's files once its listing is done, told whether it held a .gitignore:
+// git's rules then look for none where there is none.
 class ProjectProcessor {
 public:
     // Which files are of interest: those the language registry reads (the normal run), or
@@ -103,6 +105,10 @@ private:
 
     // The selection's verdicts, tallied; the path is the walk's.
     bool leaves_out_folder(const std::string& directory);
+    // Drops the folder's files that the rules leave out, those collected from
+    // `files_before` on, and counts the unclaimed sources they keep.
+    void select_in_folder(const std::string& directory, bool holds_git_ignore_file,
+                          std::size_t files_before);
     bool leaves_out_file(const std::string& path, std::string_view name);
     std::string_view below_source_root(std::string_view path) const;
 
@@ -116,6 +122,13 @@ private:
     FileList files_;
     FileProcessor file_processor_;
     std::optional<selection::PathSelector> selector_;
+    // With the selection's rules on, the unclaimed sources of the folder being listed, by
+    // path and key, counted once the rules have judged them.
+    struct UnclaimedSource {
+        std::string path;
+        std::string key;
+    };
+    std::vector<UnclaimedSource> unclaimed_to_select_;
     selection::SelectionTally tally_;
     // How much of a walked path is the source root and its separator.
     std::size_t source_root_length_ = 0;

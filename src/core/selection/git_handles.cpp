@@ -14,9 +14,19 @@ std::string last_git_error() {
     return error != nullptr && error->message != nullptr ? error->message : "unknown error";
 }
 
+struct LibraryKeptSetUp {
+    LibraryKeptSetUp() { git_libgit2_init(); }
+    LibraryKeptSetUp(const LibraryKeptSetUp&) = delete;
+    LibraryKeptSetUp& operator=(const LibraryKeptSetUp&) = delete;
+    ~LibraryKeptSetUp() { git_libgit2_shutdown(); }
+};
+
 }  // namespace
 
-GitLibraryUse::GitLibraryUse() { git_libgit2_init(); }
+GitLibraryUse::GitLibraryUse() {
+    static const LibraryKeptSetUp kept_set_up;
+    git_libgit2_init();
+}
 
 GitLibraryUse::GitLibraryUse(const GitLibraryUse&) { git_libgit2_init(); }
 

@@ -7,7 +7,10 @@ struct git_repository;
 namespace velloran::selection {
 
 // libgit2 counts its users: the library stays set up while one of these lives. A copy is
-// one more use, so that the objects holding one can be copied and moved.
+// one more use, so that the objects holding one can be copied and moved. Setting libgit2 up
+// costs some 10 ms (it loads the system's certificates), as much as a walk's ignore rules
+// over 50 000 files: the first use keeps it set up until the program ends, so that the next
+// runs only count.
 class GitLibraryUse {
 public:
     GitLibraryUse();

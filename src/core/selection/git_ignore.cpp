@@ -4,19 +4,17 @@
 
 #include <unistd.h>
 
+#include <optional>
+#include <ranges>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/path_join.hpp"
 #include "selection/relative_location.hpp"
 
 namespace velloran::selection {
 namespace {
-
-constexpr std::string_view ignore_file_name = ".gitignore";
-
-bool holds_ignore_file(std::string_view folder) {
-    return ::access(path_join(folder, ignore_file_name).c_str(), F_OK) == 0;
-}
 
 GitRepository open_enclosing_repository(std::string_view project_root) {
     git_repository* raw = nullptr;
@@ -25,6 +23,84 @@ GitRepository open_enclosing_repository(std::string_view project_root) {
     GitRepository repository(raw);
     if (git_repository_is_bare(repository.get())) return nullptr;
     return repository;
+}
+
+class GitBuffer {
+public:
+    GitBuffer() = default;
+    GitBuffer(const GitBuffer&) = delete;
+    GitBuffer& operator=(const GitBuffer&) = delete;
+    ~GitBuffer() { git_buf_dispose(&buffer_); }
+
+    git_buf* get() noexcept { return &buffer_; }
+    std::string text() const { return buffer_.ptr != nullptr ? buffer_.ptr : ""; }
+
+private:
+    git_buf buffer_ = GIT_BUF_INIT;
+};
+
+// git's excludes file when core.excludesFile names none: "ignore" in the first folder of
+// libgit2's search path for the user's configuration ($XDG_CONFIG_HOME/git, ~/.config/git)
+// that holds one.
+std::optional<std::string> default_excludes_file() {
+    GitBuffer folders;
+    if (git_libgit2_opts(GIT_OPT_GET_SEARCH_PATH, GIT_CONFIG_LEVEL_XDG, folders.get()) != 0) {
+        return std::nullopt;
+    }
+    for (const auto folder : std::views::split(folders.text(), ':')) {
+        const std::string_view name(folder.begin(), folder.end());
+        if (name.empty()) continue;
+        std::string file = path_join(name, "ignore");
+        if (::access(file.c_str(), F_OK) == 0) return file;
+    }
+    return std::nullopt;
+}
+
+struct WorkTreeSettings {
+    std::optional<std::string> excludes_file;
+    bool ignore_case = false;
+};
+
+// core.excludesFile ('~' expanded by libgit2; a relative path is read from the work tree's
+// root, where git runs) and core.ignorecase.
+WorkTreeSettings read_settings(git_repository* repository, const std::string& work_tree) {
+    WorkTreeSettings settings;
+    git_config* raw = nullptr;
+    if (git_repository_config_snapshot(&raw, repository) != 0) {
+        settings.excludes_file = default_excludes_file();
+        return settings;
+    }
+    const std::unique_ptr<git_config, void (*)(git_config*)> config(raw, git_config_free);
+    GitBuffer path;
+    const int found = git_config_get_path(path.get(), config.get(), "core.excludesFile");
+    if (found == 0) {
+        settings.excludes_file = path_join(work_tree, path.text());
+    } else if (found == GIT_ENOTFOUND) {
+        settings.excludes_file = default_excludes_file();
+    }
+    int ignore_case = 0;
+    if (git_config_get_bool(&ignore_case, config.get(), "core.ignorecase") == 0) {
+        settings.ignore_case = ignore_case != 0;
+    }
+    return settings;
+}
+
+// The lists that apply to the whole work tree, the first deciding first: the repository's
+// info/exclude, then the excludes file.
+std::vector<IgnoreRules> work_tree_wide_rules(git_repository* repository,
+                                              const WorkTreeSettings& settings) {
+    std::vector<IgnoreRules> rules;
+    GitBuffer info;
+    if (git_repository_item_path(info.get(), repository, GIT_REPOSITORY_ITEM_INFO) == 0) {
+        rules.push_back(IgnoreRules::read(path_join(info.text(), "exclude"), true));
+    }
+    if (settings.excludes_file) rules.push_back(IgnoreRules::read(*settings.excludes_file, true));
+    return rules;
+}
+
+std::string as_folder(std::string_view path) {
+    if (path.empty() || path.ends_with('/')) return std::string(path);
+    return std::string(path) + '/';
 }
 
 }  // namespace
@@ -36,19 +112,20 @@ GitIgnore::GitIgnore(std::string_view project_root, std::string_view source_root
 }
 
 bool GitIgnore::open_work_tree(std::string_view project_root, std::string_view source_root) {
-    repository_ = open_enclosing_repository(project_root);
-    if (!repository_) return false;
-    const std::string work_tree = git_repository_workdir(repository_.get());
+    GitRepository repository = open_enclosing_repository(project_root);
+    if (!repository) return false;
+    const std::string work_tree = git_repository_workdir(repository.get());
     const auto project = folder_inside(work_tree, project_root);
     const auto source = folder_inside(work_tree, source_root);
+    if (!project || !source) return false;
+    const WorkTreeSettings settings = read_settings(repository.get(), work_tree);
+    IgnoreLevels rules(work_tree, work_tree_wide_rules(repository.get(), settings),
+                       settings.ignore_case);
     // A work tree that ignores the project itself is no repository of the project's.
-    if (!project || !source || (!project->empty() && asks(*project))) {
-        repository_.reset();
-        return false;
-    }
+    if (rules.is_inside_ignored_folder(*project)) return false;
     source_prefix_ = *source;
-    tracked_ = TrackedPaths(repository_.get());
-    inside_work_tree_ = true;
+    repository_ = std::move(repository);
+    rules_ = std::move(rules);
     active_ = true;
     return true;
 }
@@ -57,42 +134,31 @@ void GitIgnore::use_project_as_work_tree(std::string_view project_root,
                                          std::string_view source_root) {
     const auto source = folder_inside(project_root, source_root);
     if (!source) return;
-    repository_ = in_memory_repository();
-    const std::string work_tree = project_root.empty() ? "." : std::string(project_root);
-    if (git_repository_set_workdir(repository_.get(), work_tree.c_str(), 0) != 0) {
-        repository_.reset();
-        return;
-    }
     source_prefix_ = *source;
-    // The .gitignore files between the project folder and the source folder apply too.
-    std::string folder(project_root);
-    active_ = holds_ignore_file(folder);
-    for (std::string_view rest = *source; !active_ && !rest.empty();) {
-        const std::size_t slash = rest.find('/');
-        folder = path_join(folder, rest.substr(0, slash));
-        rest.remove_prefix(slash + 1);
-        active_ = holds_ignore_file(folder);
+    std::vector<IgnoreRules> excludes;
+    if (const auto file = default_excludes_file()) {
+        excludes.push_back(IgnoreRules::read(*file, true));
     }
+    rules_ = IgnoreLevels(as_folder(project_root), std::move(excludes), false);
+    active_ = true;
 }
 
-void GitIgnore::enter_folder(std::string_view folder_path) {
-    if (!active_ && repository_) active_ = holds_ignore_file(folder_path);
-}
-
-bool GitIgnore::is_ignored(std::string_view relative, bool is_folder) const {
+bool GitIgnore::is_ignored(std::string_view relative, bool is_folder) {
     if (!active_) return false;
-    std::string path = source_prefix_;
-    path.append(relative);
-    if (tracked_.tracks(path, is_folder)) return false;
-    if (is_folder) path.push_back('/');
-    return asks(path);
+    path_.assign(source_prefix_).append(relative);
+    return rules_.is_ignored(path_, is_folder) && !tracked().tracks(path_, is_folder);
 }
 
-bool GitIgnore::asks(std::string_view path_in_work_tree) const {
-    int ignored = 0;
-    const std::string path(path_in_work_tree);
-    return git_ignore_path_is_ignored(&ignored, repository_.get(), path.c_str()) == 0 &&
-           ignored == 1;
+void GitIgnore::listed_folder(std::string_view relative, bool holds_ignore_file) {
+    if (!active_ || holds_ignore_file) return;
+    path_.assign(source_prefix_).append(relative);
+    if (!relative.empty()) path_.push_back('/');
+    rules_.note_no_ignore_file_in(path_);
+}
+
+const TrackedPaths& GitIgnore::tracked() {
+    if (!tracked_) tracked_ = repository_ ? TrackedPaths(repository_.get()) : TrackedPaths();
+    return *tracked_;
 }
 
 }  // namespace velloran::selection

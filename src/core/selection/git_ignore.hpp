@@ -1,53 +1,59 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "selection/git_handles.hpp"
+#include "selection/ignore_levels.hpp"
 #include "selection/tracked_paths.hpp"
 
 namespace velloran::selection {
 
-// What git ignores below a project's source folder, by libgit2 so that nested .gitignore
-// files, negation, .git/info/exclude and the user's global excludes count as git counts
-// them. In a work tree a tracked file is never ignored, as git itself treats it (`git
-// status`, `git add`), whatever rule matches it; nor is a folder that holds tracked files,
-// though the untracked files in it are asked about one by one.
+// What git ignores below a project's source folder, as git decides it: nested .gitignore
+// files, negation, .git/info/exclude and the user's excludes file (core.excludesFile, or
+// git's default one in the user's configuration folder). In a work tree a tracked file is
+// never ignored, as git itself treats it (`git status`, `git add`), whatever rule matches
+// it; nor is a folder that holds tracked files, though the untracked files in it are judged
+// one by one, and those of a folder a rule ignores are all ignored.
 //
-// The repository is found by looking upward from the project folder. A project in no work
-// tree, or in one that ignores the project folder itself (a home folder kept in git with
-// "*" ignored, say), has its own .gitignore files applied through a repository held in
-// memory whose work tree is the project folder: nothing is written to the project, and
-// nothing there is tracked.
+// The repository is found by libgit2, looking upward from the project folder, which also
+// reads its index and configuration. A project in no work tree, or in one that ignores the
+// project folder itself (a home folder kept in git with "*" ignored, say), has its own
+// .gitignore files applied with the project folder as the work tree, and the default
+// excludes file: nothing is written to the project, and nothing there is tracked.
 //
-// Each question costs libgit2 a few `stat` calls (the path, and every .gitignore from the
-// work tree's root down), some 36-45 µs on the development VM; so the walk asks only about
-// folders and the files every other rule keeps, never below an ignored folder, and in a work
-// tree never about what the index tracks (read once, see TrackedPaths).
+// The rules are matched here (IgnoreLevels), each .gitignore read once as the walk first
+// asks about something in its folder: libgit2's own question (git_ignore_path_is_ignored)
+// makes a few `stat` calls for every path, on the path and on every .gitignore above it.
+// The index is consulted only about what the rules ignore.
 class GitIgnore {
 public:
     GitIgnore(std::string_view project_root, std::string_view source_root);
 
-    // Looks into the folder the walk is about to list (its path as the walk writes it): a
-    // project outside git needs asking only once a .gitignore appears.
-    void enter_folder(std::string_view folder_path);
     // `relative` is a path below the source root, '/'-separated, without a trailing '/'.
-    bool is_ignored(std::string_view relative, bool is_folder) const;
+    // Cheapest when asked in the order of a depth-first walk.
+    bool is_ignored(std::string_view relative, bool is_folder);
+    // What a listing of the folder at `relative` showed: whether it holds a .gitignore.
+    void listed_folder(std::string_view relative, bool holds_ignore_file);
 
 private:
     bool open_work_tree(std::string_view project_root, std::string_view source_root);
     void use_project_as_work_tree(std::string_view project_root, std::string_view source_root);
-    bool asks(std::string_view path_in_work_tree) const;
+    const TrackedPaths& tracked();
 
     GitLibraryUse library_;
+    // None outside a work tree.
     GitRepository repository_;
     // The source root's path in the work tree: "" or ending in '/'.
     std::string source_prefix_;
-    TrackedPaths tracked_;
-    bool inside_work_tree_ = false;
-    // Whether any rule can apply: always in a git work tree, outside one once the walk has
-    // seen a .gitignore.
+    // The index, read when a rule first ignores a path.
+    std::optional<TrackedPaths> tracked_;
+    IgnoreLevels rules_;
+    // False when the source root lies outside the project: then nothing is ignored.
     bool active_ = false;
+    // The path asked about, in the work tree; kept to spare an allocation per question.
+    std::string path_;
 };
 
 }  // namespace velloran::selection

@@ -43,8 +43,8 @@ std::optional<ExclusionRule> PathSelector::folder_rule(std::string_view relative
     return std::nullopt;
 }
 
-void PathSelector::enter_folder(std::string_view folder_path) {
-    if (git_) git_->enter_folder(folder_path);
+void PathSelector::listed_folder(std::string_view relative, bool holds_git_ignore_file) {
+    if (git_) git_->listed_folder(relative, holds_git_ignore_file);
 }
 
 std::optional<ExclusionRule> PathSelector::file_rule(std::string_view relative,

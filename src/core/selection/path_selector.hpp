@@ -38,8 +38,9 @@ public:
 
     // The rule that leaves out the folder at `relative`, named `name`, or none.
     std::optional<ExclusionRule> folder_rule(std::string_view relative, std::string_view name);
-    // Tells the rules that the walk lists `folder_path` (as the walk writes it) next.
-    void enter_folder(std::string_view folder_path);
+    // Tells the rules what the walk's listing of the folder at `relative` showed, before it
+    // asks about the files there: whether the folder holds a .gitignore.
+    void listed_folder(std::string_view relative, bool holds_git_ignore_file);
     // The rule that leaves out the file at `relative`, named `name`, or none.
     std::optional<ExclusionRule> file_rule(std::string_view relative, std::string_view name);
 

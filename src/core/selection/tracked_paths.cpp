@@ -2,6 +2,8 @@
 
 #include <git2.h>
 
+#include <strings.h>
+
 #include <string>
 
 namespace velloran::selection {
@@ -18,19 +20,30 @@ bool TrackedPaths::tracks(const std::string& path, bool is_folder) const {
 
 bool TrackedPaths::is_tracked_folder(const std::string& path) const {
     // A submodule is one entry, at the folder's own path.
-    const git_index_entry* entry = git_index_get_bypath(index_.get(), path.c_str(), 0);
-    if (entry != nullptr) return entry->mode == GIT_FILEMODE_COMMIT;
+    if (const git_index_entry* entry = entry_at(path)) return entry->mode == GIT_FILEMODE_COMMIT;
     const std::string prefix = path + '/';
     std::size_t position = 0;
     return git_index_find_prefix(&position, index_.get(), prefix.c_str()) == 0;
 }
 
 bool TrackedPaths::is_tracked_file(const std::string& path) const {
-    // By path first, the index's own hash table; then a search through every stage, as a
-    // file in the middle of a merge conflict is tracked too.
-    if (git_index_get_bypath(index_.get(), path.c_str(), 0) != nullptr) return true;
+    // At any stage, as a file in the middle of a merge conflict is tracked too.
+    return entry_at(path) != nullptr;
+}
+
+const git_index_entry* TrackedPaths::entry_at(const std::string& path) const {
+    // The first entry at or after `path`, by binary search: git_index_get_bypath, by hash,
+    // writes an error message for every path the index lacks, which cost more than the
+    // search on an index with few of the walk's paths.
     std::size_t position = 0;
-    return git_index_find(&position, index_.get(), path.c_str()) == 0;
+    if (git_index_find_prefix(&position, index_.get(), path.c_str()) != 0) return nullptr;
+    const git_index_entry* entry = git_index_get_byindex(index_.get(), position);
+    if (entry == nullptr) return nullptr;
+    const bool ignore_case =
+        (git_index_caps(index_.get()) & GIT_INDEX_CAPABILITY_IGNORE_CASE) != 0;
+    const bool same =
+        ignore_case ? ::strcasecmp(entry->path, path.c_str()) == 0 : path == entry->path;
+    return same ? entry : nullptr;
 }
 
 void TrackedPaths::IndexFree::operator()(git_index* index) const noexcept {

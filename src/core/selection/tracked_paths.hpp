@@ -4,21 +4,22 @@
 #include <string>
 
 struct git_index;
+struct git_index_entry;
 struct git_repository;
 
 namespace velloran::selection {
 
 // The paths a repository's index tracks. Git never ignores a tracked file (its status,
-// `git add`), and never ignores as a whole a folder that holds one, so the walk need not ask
-// libgit2 about either: the question costs a few `stat` calls, a look-up in the index held
-// in memory none. Untracked files inside a tracked folder are still asked about one by one,
-// since a rule can ignore them.
+// `git add`), and never ignores as a whole a folder that holds one, whatever rule matches
+// them. Untracked files inside such a folder are still judged one by one, since a rule can
+// ignore them.
 //
 // The index is read once, by libgit2, and searched where it lies: copying its paths into
-// sets of our own cost as much again as reading it.
+// sets of our own cost as much again as reading it. Reading it costs some 90 ms for 100 000
+// entries, so GitIgnore reads it only once a rule has ignored something.
 class TrackedPaths {
 public:
-    // Tracks nothing: every path is asked about.
+    // Tracks nothing.
     TrackedPaths() = default;
     // Holds `repository`'s index. One libgit2 cannot read (a sparse index, whose folder
     // entries it does not know) tracks nothing.
@@ -31,6 +32,8 @@ public:
 private:
     bool is_tracked_file(const std::string& path) const;
     bool is_tracked_folder(const std::string& path) const;
+    // The index's entry at `path`, at any stage, if it has one.
+    const git_index_entry* entry_at(const std::string& path) const;
 
     struct IndexFree {
         void operator()(git_index* index) const noexcept;
