@@ -14,6 +14,7 @@
 #include "support/gbk_source.hpp"
 #include "support/latin1_readings.hpp"
 #include "support/temp_dir.hpp"
+#include "support/utf16_source.hpp"
 
 namespace velloran {
 namespace {
@@ -22,14 +23,7 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using namespace std::string_view_literals;
 
-std::string utf16le_with_bom(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
+using testing::utf16le_with_bom;
 
 template <std::size_t count>
 std::vector<std::string> decoded_lines(std::string_view file,

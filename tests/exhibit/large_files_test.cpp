@@ -13,6 +13,7 @@
 #include "exhibit/exhibit_outcome.hpp"
 #include "support/gbk_source.hpp"
 #include "support/temp_dir.hpp"
+#include "support/utf16_source.hpp"
 
 namespace velloran {
 namespace {
@@ -47,14 +48,7 @@ std::string long_line(std::size_t columns) {
     return line;
 }
 
-std::string utf16le_with_bom(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
+using testing::utf16le_with_bom;
 
 // Files of every kind the exhibit meets, large and long enough that both halves of the pages
 // are full and long lines stand on either side of the halves' edge.

@@ -5,17 +5,14 @@
 #include <cstddef>
 
 #include "text/ascii_case.hpp"
+#include "text/trimmed.hpp"
 
 namespace velloran::selection {
 namespace {
 
-constexpr std::string_view spaces = " \t\r\f\v";
+using text::trimmed;
 
-std::string_view trimmed(std::string_view line) {
-    const std::size_t begin = line.find_first_not_of(spaces);
-    if (begin == std::string_view::npos) return {};
-    return line.substr(begin, line.find_last_not_of(spaces) - begin + 1);
-}
+
 
 template <typename Each>
 void for_each_trimmed_line(std::string_view text, Each&& each) {

@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "text/ascii_case.hpp"
+#include "text/trimmed.hpp"
 
 namespace velloran::selection {
 namespace {
+
+using text::trimmed;
 
 bool is_copyright_line(std::string_view line) {
     return text::find_ignoring_case(line, "copyright") != std::string_view::npos ||
@@ -14,11 +17,6 @@ bool is_copyright_line(std::string_view line) {
            text::find_ignoring_case(line, "(c)") != std::string_view::npos;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos) return {};
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
 
 }  // namespace
 

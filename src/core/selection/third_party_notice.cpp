@@ -5,18 +5,14 @@
 #include <utility>
 
 #include "text/ascii_case.hpp"
+#include "text/trimmed.hpp"
 
 namespace velloran::selection {
 namespace {
 
-constexpr std::string_view spaces = " \t\r\v\f";
+using text::trimmed;
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(spaces);
-    if (begin == std::string_view::npos) return {};
-    const std::size_t end = text.find_last_not_of(spaces);
-    return text.substr(begin, end - begin + 1);
-}
+
 
 bool contains_ignoring_case(std::string_view line, std::string_view needle) {
     return text::find_ignoring_case(line, needle) != std::string_view::npos;
