@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <optional>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/path_join.hpp"
 #include "selection/relative_location.hpp"
+#include "text/text_parts.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -47,13 +47,13 @@ std::optional<std::string> default_excludes_file() {
     if (git_libgit2_opts(GIT_OPT_GET_SEARCH_PATH, GIT_CONFIG_LEVEL_XDG, folders.get()) != 0) {
         return std::nullopt;
     }
-    for (const auto folder : std::views::split(folders.text(), ':')) {
-        const std::string_view name(folder.begin(), folder.end());
-        if (name.empty()) continue;
+    std::optional<std::string> found;
+    text::for_each_part(folders.text(), ':', [&](std::string_view name) {
+        if (found || name.empty()) return;
         std::string file = path_join(name, "ignore");
-        if (::access(file.c_str(), F_OK) == 0) return file;
-    }
-    return std::nullopt;
+        if (::access(file.c_str(), F_OK) == 0) found = std::move(file);
+    });
+    return found;
 }
 
 struct WorkTreeSettings {

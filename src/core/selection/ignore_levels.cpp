@@ -1,6 +1,5 @@
 #include "selection/ignore_levels.hpp"
 
-#include <ranges>
 #include <utility>
 
 namespace velloran::selection {
@@ -55,7 +54,9 @@ IgnoreRules IgnoreLevels::read_ignore_file(std::string_view folder) const {
 }
 
 IgnoreVerdict IgnoreLevels::verdict(std::string_view path, bool is_folder) const {
-    for (const Level& level : std::views::reverse(levels_)) {
+    // The deepest folder's rules decide first.
+    for (auto at = levels_.rbegin(); at != levels_.rend(); ++at) {
+        const Level& level = *at;
         if (level.rules.empty()) continue;
         const auto found =
             level.rules.verdict(path.substr(level.folder.size()), is_folder, ignore_case_);

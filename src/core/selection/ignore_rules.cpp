@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <ranges>
+#include <string_view>
 
 #include "platform/regular_file.hpp"
 #include "platform/unique_fd.hpp"
+#include "text/text_parts.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -31,9 +32,7 @@ std::string_view without_trailing_spaces(std::string_view line) {
 
 IgnoreRules::IgnoreRules(std::string_view text) {
     if (text.starts_with(utf8_byte_order_mark)) text.remove_prefix(utf8_byte_order_mark.size());
-    for (const auto line : std::views::split(text, '\n')) {
-        add_line(std::string_view(line.begin(), line.end()));
-    }
+    text::for_each_part(text, '\n', [this](std::string_view line) { add_line(line); });
 }
 
 IgnoreRules IgnoreRules::read(const std::string& path, bool follow_link) {
@@ -76,7 +75,9 @@ void IgnoreRules::add_line(std::string_view line) {
 
 IgnoreVerdict IgnoreRules::verdict(std::string_view path, bool is_folder, bool ignore_case) const {
     const std::string_view name = path.substr(path.rfind('/') + 1);
-    for (const Rule& rule : std::views::reverse(rules_)) {
+    // The last rule that matches decides.
+    for (auto at = rules_.rbegin(); at != rules_.rend(); ++at) {
+        const Rule& rule = *at;
         if (rule.folders_only && !is_folder) continue;
         if (rule.glob.matches(rule.on_name ? name : path, ignore_case)) {
             return rule.negated ? IgnoreVerdict::included : IgnoreVerdict::ignored;
