@@ -58,6 +58,8 @@ velloran::exhibit::ExhibitSettings exhibit_settings(const Options& options) {
         .request = std::move(request),
         .map_file = options.map_file,
         .first_file = options.first_file,
+        .order = options.order == "path" ? velloran::exhibit::ExhibitOrder::path
+                                         : velloran::exhibit::ExhibitOrder::program,
     };
 }
 

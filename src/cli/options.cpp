@@ -23,6 +23,12 @@ CLI::Option* describe_exhibit(CLI::App& app, Options& options, CLI::Option* line
     app.add_option("--first", options.first_file,
                    "With --exhibit: the file that goes first, relative to the project directory")
         ->needs(exhibit);
+    app.add_option("--order", options.order,
+                   "With --exhibit: program (the default: the entry, then the program logic, "
+                   "with markup, styles, configuration and data in the middle) or path (the "
+                   "entry, then every file in path order)")
+        ->check(CLI::IsMember({"program", "path"}))
+        ->needs(exhibit);
     return exhibit;
 }
 

@@ -24,6 +24,7 @@ struct Options {
     bool exhibit = false;
     std::string map_file;
     std::string first_file;
+    std::string order = "program";
     std::string pdf_file;
     bool smart_select = false;
     bool include_tests = false;

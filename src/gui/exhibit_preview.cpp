@@ -14,6 +14,7 @@
 
 #include "exhibit/exhibit.hpp"
 #include "exhibit/page_map.hpp"
+#include "exhibit/program_order.hpp"
 #include "layout/page_format.hpp"
 #include "page_images.hpp"
 #include "page_view.hpp"
@@ -37,13 +38,26 @@ std::vector<QString> texts_of_pages(const layout::ExhibitLines& lines) {
     return pages;
 }
 
-// The page map's rows, as the list beside each page shows them.
+QString role_text(languages::Role role) {
+    switch (role) {
+    case languages::Role::program_logic: return QStringLiteral("程序逻辑");
+    case languages::Role::markup: return QStringLiteral("标记与模板");
+    case languages::Role::styles: return QStringLiteral("样式");
+    case languages::Role::build_config: return QStringLiteral("构建与配置");
+    case languages::Role::data: return QStringLiteral("数据");
+    }
+    return {};
+}
+
+// The page map's rows, as the list beside each page shows them, each file with its role.
 std::vector<QStringList> sources_of_pages(const exhibit::Exhibit& exhibit, std::size_t pages) {
     std::vector<QStringList> sources(pages);
     for (const exhibit::PageMapRow& row :
          exhibit::page_map_rows(exhibit.lines().lines, lines_per_page)) {
-        const QString file =
-            from_utf8(exhibit.project_relative(exhibit.files()[row.file].file_path()));
+        const FileInfo& source = exhibit.files()[row.file];
+        const QString file = from_utf8(exhibit.project_relative(source.file_path())) +
+                             QStringLiteral("（") + role_text(exhibit::role_of(source)) +
+                             QStringLiteral("）");
         const QString lines =
             row.first_line == row.last_line
                 ? QStringLiteral("第 %1 行").arg(row.first_line)

@@ -42,6 +42,11 @@ TEST(ExhibitCli, UsageErrors) {
         {"a page map without the exhibit", {root, "--map", "m.csv"}, "--map requires --exhibit"},
         {"a first file without the exhibit", {root, "--first", "main.c"},
          "--first requires --exhibit"},
+        {"an order without the exhibit", {root, "--order", "path"},
+         "--order requires --exhibit"},
+        {"an unknown order",
+         {root, "--exhibit", "--name", "n", "--software-version", "V1", "--order", "size"},
+         "--order: size not in {program,path}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,21 +67,26 @@ TEST(ExhibitCli, WritesTheDocumentAndThePageMapAndReports) {
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.out,
               "I'm going to make the registration exhibit of " + root +
-                  ".\nThe extraction is done.\nHere's the summary:\n"
-                  "Files that contributed to the output:\n" +
-                  root + "/app/__main__.py : 2 lines\n" + root +
-                  "/util.py : 2 lines\nCode was extracted in: " + root +
-                  "/exhibit.docx\nTotal extracted: 4 lines\nTotal skipped comments: 1 lines\n"
-                  "Total skipped blank lines: 1 lines\n"
+                  ".\n"
                   "Program size: 4 lines (code lines of the whole program, as the pages hold "
                   "them, for the application form)\n"
                   "  Python: 6 physical, 5 non-blank, 4 code\n"
                   "  In all: 6 physical, 5 non-blank, 4 code\n"
                   "Printed lines: 4 on 1 page of 50 lines (85 columns a line)\n"
                   "The exhibit: the whole program, 1 page\n"
+                  "Order: program order: the first file, then the program logic, with markup, "
+                  "styles, configuration and data between its two ends (--order path: by "
+                  "path)\n"
                   "First file: app/__main__.py (the program's entry, recognised by its name)\n"
                   "Last file: util.py\n"
+                  "Page 1: program logic from 2 files\n"
                   "Selection: 2 files with lines in the program; nothing left out\n"
+                  "The extraction is done.\nHere's the summary:\n"
+                  "Files that contributed to the output:\n" +
+                  root + "/app/__main__.py : 2 lines\n" + root +
+                  "/util.py : 2 lines\nCode was extracted in: " + root +
+                  "/exhibit.docx\nTotal extracted: 4 lines\nTotal skipped comments: 1 lines\n"
+                  "Total skipped blank lines: 1 lines\n"
                   "Page map written to: " + root + "/pages.csv\n");
     EXPECT_EQ(testing::read_file(dir.at("pages.csv")),
               "page,file,first_line,last_line\n1,app/__main__.py,2,4\n1,util.py,1,2\n");

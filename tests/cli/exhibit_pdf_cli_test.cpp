@@ -77,8 +77,8 @@ TEST(ExhibitPdfCli, ACharacterNoFontHasIsNamedAsAWarning) {
     const auto result = run_velloran_cli(arguments);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     EXPECT_EQ(result.err, "velloran-cli: warning: \"" + dir.at("exhibit.pdf") +
-                              "\" has no font for U+F0000: it is drawn as a question mark in a "
-                              "box\n");
+                              "\" has no font for U+F0000 \U000F0000: it is drawn as a question "
+                              "mark in a box\n");
     EXPECT_EQ(testing::pdf_page_lines(dir.at("exhibit.pdf"), 1).at(1), "puts(\"\uFFFD\");");
 }
 

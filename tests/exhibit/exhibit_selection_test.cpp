@@ -196,7 +196,8 @@ TEST(ExhibitSelection, ExcludePatterns) {
 
 TEST(ExhibitSelection, OfIdenticalFilesTheFirstInExhibitOrderGoesIn) {
     const TempDir dir;
-    // The entry file goes first, so the file before it in byte order is the copy.
+    // The entry file goes first, then its own folder's files: the file before it in byte
+    // order is a copy, and so is the one after it in its folder.
     const std::string text = "int shared() { return 1; }\n";
     dir.write("Alpha.c", text);
     dir.write("src/main.c", text);
@@ -204,8 +205,8 @@ TEST(ExhibitSelection, OfIdenticalFilesTheFirstInExhibitOrderGoesIn) {
     dir.write("src/other.c", "int other;\n");
     const auto run = run_exhibit(dry_run_settings(dir));
     EXPECT_THAT(run.sources, ::testing::ElementsAre("src/main.c:1", "src/other.c:1"));
-    EXPECT_THAT(run.report, HasSubstr("  copy of an earlier file: 2 files (Alpha.c = src/main.c, "
-                                      "src/zeta.c = src/main.c)\n"));
+    EXPECT_THAT(run.report, HasSubstr("  copy of an earlier file: 2 files (src/zeta.c = "
+                                      "src/main.c, Alpha.c = src/main.c)\n"));
 }
 
 }  // namespace

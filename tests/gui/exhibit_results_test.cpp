@@ -94,10 +94,11 @@ private slots:
         QCOMPARE(preview.page_text(0), page_of(lines, 0));
         QCOMPARE(preview.page_text(0).count(u'\n'), 49);
         QCOMPARE(preview.page_text(3), page_of(lines, 3));
-        QCOMPARE(preview.page_sources(0), QStringList{QStringLiteral("main.c：第 1–50 行")});
+        QCOMPARE(preview.page_sources(0),
+                 QStringList{QStringLiteral("main.c（程序逻辑）：第 1–50 行")});
         QCOMPARE(preview.page_sources(1),
-                 (QStringList{QStringLiteral("main.c：第 51–60 行"),
-                              QStringLiteral("src/part_1.c：第 1–40 行")}));
+                 (QStringList{QStringLiteral("main.c（程序逻辑）：第 51–60 行"),
+                              QStringLiteral("src/part_1.c（程序逻辑）：第 1–40 行")}));
     }
 
     void preview_pages_through_the_exhibit() {

@@ -45,4 +45,12 @@ std::optional<std::uint32_t> DuplicateFiles::original_of(const Key& content,
     return found->second;
 }
 
+void DuplicateFiles::renumber(const std::vector<std::uint32_t>& new_index) {
+    for (auto& [key, file] : originals_) file = new_index[file];
+    for (Copy& copy : copies_) {
+        copy.file = new_index[copy.file];
+        copy.original = new_index[copy.original];
+    }
+}
+
 }  // namespace velloran::exhibit

@@ -47,6 +47,9 @@ public:
     // The earlier file with the same content as the one `content` keys, or none; the first
     // file of a content is remembered as its original. Empty content is nobody's copy.
     std::optional<std::uint32_t> original_of(const Key& content, std::uint32_t file);
+    // Gives every file the place `new_index[file]` once the run's file list is put in another
+    // order.
+    void renumber(const std::vector<std::uint32_t>& new_index);
     // The copies found, in the order they were met.
     const std::vector<Copy>& copies() const noexcept { return copies_; }
 

@@ -16,7 +16,10 @@
 #include "exhibit/file_analysis.hpp"
 #include "exhibit/file_language.hpp"
 #include "exhibit/large_file_lines.hpp"
+#include "exhibit/lines_between.hpp"
 #include "exhibit/page_map.hpp"
+#include "exhibit/program_entry.hpp"
+#include "exhibit/program_order.hpp"
 #include "layout/page_format.hpp"
 #include "layout/pdf_writer.hpp"
 #include "platform/out_of_memory.hpp"
@@ -79,7 +82,7 @@ void Exhibit::run() {
     if (printed_source_lines_ == 0) {
         throw std::runtime_error("no source lines found in \"" + info_.source_root() + "\"");
     }
-    lines_ = cut_.take();
+    put_rest_between_logic();
     find_sensitive_data();
     if (settings_.request.output) write_outputs();
     if (settings_.request.echo) print_exhibit_report(*this, console_);
@@ -95,6 +98,20 @@ void Exhibit::order_files() {
                normal_form(file.file_path()) == config;
     });
     sort_in_exhibit_order(files_, info_.source_root());
+    const std::optional<std::size_t> first = choose_first_file();
+    if (settings_.order == ExhibitOrder::program) {
+        logic_files_ = arrange_in_program_order(files_, first);
+    } else {
+        if (first && *first > 0) {
+            const auto at = files_.begin() + static_cast<std::ptrdiff_t>(*first);
+            std::rotate(files_.begin(), at, at + 1);
+        }
+        logic_files_ = files_.size();
+    }
+    if (first) first_.index = 0;
+}
+
+std::optional<std::size_t> Exhibit::choose_first_file() {
     if (!settings_.first_file.empty()) {
         const std::string wanted =
             normal_form(path_join(info_.project_root(), settings_.first_file));
@@ -105,17 +122,50 @@ void Exhibit::order_files() {
             throw std::runtime_error("cannot put \"" + settings_.first_file +
                                      "\" first: it is not one of the project's source files");
         }
-        first_ = {static_cast<std::size_t>(found - files_.begin()), "named as the first file"};
-    } else if (const auto entry = find_entry_file(files_, info_.source_root())) {
-        first_ = {entry, "the program's entry, recognised by its name"};
-    } else {
-        first_ = {std::nullopt, "no entry file recognised: the files in path order"};
+        first_.reason = "named as the first file";
+        return static_cast<std::size_t>(found - files_.begin());
     }
-    if (first_.index && *first_.index > 0) {
-        const auto at = files_.begin() + static_cast<std::ptrdiff_t>(*first_.index);
-        std::rotate(files_.begin(), at, at + 1);
-        first_.index = 0;
+    if (settings_.order == ExhibitOrder::program) {
+        if (const auto entry = find_program_entry(files_, info_.source_root())) {
+            first_.reason = entry->reason;
+            return entry->index;
+        }
+        first_.reason = "no entry file recognised: the files in program order";
+        return std::nullopt;
     }
+    if (const auto entry = find_entry_file(files_, info_.source_root())) {
+        first_.reason = "the program's entry, recognised by its name";
+        return entry;
+    }
+    first_.reason = "no entry file recognised: the files in path order";
+    return std::nullopt;
+}
+
+// The rest was read after all the logic: it goes between the logic's two ends, and the file
+// list, the lines and everything that names a file follow it there.
+void Exhibit::put_rest_between_logic() {
+    logic_before_ =
+        settings_.order == ExhibitOrder::program ? logic_split(logic_ends_) : logic_files_;
+    const std::uint64_t split = logic_before_ == 0 ? 0 : logic_ends_[logic_before_ - 1];
+    lines_ = put_between(cut_.take(), rest_cut_.take(), split);
+    if (logic_files_ == files_.size() || logic_before_ == logic_files_) return;
+    std::vector<std::uint32_t> new_index(files_.size());
+    FileList in_order;
+    in_order.reserve(files_.size());
+    auto move_files = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            new_index[i] = static_cast<std::uint32_t>(in_order.size());
+            in_order.push_back(std::move(files_[i]));
+        }
+    };
+    move_files(0, logic_before_);
+    move_files(logic_files_, files_.size());
+    move_files(logic_before_, logic_files_);
+    files_ = std::move(in_order);
+    for (layout::PrintedLine& line : lines_.lines) line.file = new_index[line.file];
+    for (Notice& notice : notices_) notice.file = new_index[notice.file];
+    for (NotText& file : not_text_) file.file = new_index[file.file];
+    duplicates_.renumber(new_index);
 }
 
 // Files are read and looked at on threads ahead of the run, which takes them in order: the
@@ -155,6 +205,7 @@ void Exhibit::read_program() {
         report_progress(progress);
         try {
             take_file(static_cast<std::uint32_t>(i), reading.next().analysis);
+            if (i < logic_files_) logic_ends_.push_back(cut_.program_lines());
         } catch (const std::bad_alloc&) {
             throw OutOfMemory(files_[i].file_path());
         }
@@ -213,16 +264,17 @@ void Exhibit::take_failure(std::uint32_t index, const std::exception_ptr& failur
 
 void Exhibit::take_lines(std::uint32_t index, const FileAnalysis& analysis) {
     FileInfo& file = files_[index];
+    SourceLineCut& cut = index < logic_files_ ? cut_ : rest_cut_;
     LineTally tally = analysis;
     if (analysis.streamed) {
         const bool keep_comments = settings_.request.selection->keep_comments;
         tally = take_large_file_lines(file, index, analysis, keep_comments,
-                                      settings_.largest_file_held, cut_);
+                                      settings_.largest_file_held, cut);
         file.extracted_lines(tally.counts.non_blank - tally.comment_lines);
     }
     for (const FileAnalysis::KeptLine& line : analysis.kept) {
         file.extracted_line();
-        cut_.add(line.text, index, line.source_line);
+        cut.add(line.text, index, line.source_line);
     }
     file.skipped_lines(tally.blank_lines, tally.comment_lines);
     printed_source_lines_ += file.extracted_lines();

@@ -83,6 +83,11 @@ public:
         std::string reason;
     };
     const FirstFile& first_file() const noexcept { return first_; }
+    // The files of program logic in program order, the entry included: the first
+    // `logic_before()` of them open the program, the rest of them close it, and the other
+    // files stand between. In path order every file counts as opening it.
+    std::size_t logic_files() const noexcept { return logic_files_; }
+    std::size_t logic_before() const noexcept { return logic_before_; }
     const ExhibitSettings& settings() const noexcept { return settings_; }
     // Where a file named in the settings goes: relative names in the project directory.
     std::string output_path(const std::string& name) const;
@@ -90,6 +95,8 @@ public:
 private:
 
     void order_files();
+    std::optional<std::size_t> choose_first_file();
+    void put_rest_between_logic();
     void read_program();
     void take_file(std::uint32_t index, const FileAnalysis& analysis);
     void take_failure(std::uint32_t index, const std::exception_ptr& failure);
@@ -106,6 +113,11 @@ private:
     FileList files_;
     FirstFile first_;
     SourceLineCut cut_{layout::LineLayout(layout::page_width)};
+    // In program order, the lines of the files after the program logic, cut apart from it.
+    SourceLineCut rest_cut_{layout::LineLayout(layout::page_width)};
+    std::size_t logic_files_ = 0;
+    std::size_t logic_before_ = 0;
+    std::vector<std::uint64_t> logic_ends_;  // the logic's printed lines after each logic file
     ProgramSize size_;
     std::uint64_t printed_source_lines_ = 0;  // source lines on printed lines
     DuplicateFiles duplicates_;

@@ -7,13 +7,6 @@
 namespace velloran::exhibit {
 namespace {
 
-// The part of `path` below the source root, without the separator that follows the root.
-std::string_view below_root(std::string_view path, std::string_view source_root) {
-    path.remove_prefix(std::min(source_root.size(), path.size()));
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    return path;
-}
-
 // Takes the first component off `path`; true when it was a folder (more follows).
 bool take_component(std::string_view& path, std::string_view& component) {
     const std::size_t slash = path.find('/');
@@ -38,6 +31,14 @@ std::size_t depth(std::string_view path) {
     return static_cast<std::size_t>(std::ranges::count(path, '/'));
 }
 
+}  // namespace
+
+std::string_view below_root(std::string_view path, std::string_view source_root) {
+    path.remove_prefix(std::min(source_root.size(), path.size()));
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    return path;
+}
+
 bool is_entry_name(std::string_view name, std::string_view extension) {
     static constexpr std::array<std::string_view, 4> whole_names{
         "Program.cs", "Application.java", "manage.py", "__main__.py"};
@@ -48,8 +49,6 @@ bool is_entry_name(std::string_view name, std::string_view extension) {
     const std::string_view stem = name.substr(0, name.size() - extension.size());
     return std::ranges::find(stems, stem) != stems.end();
 }
-
-}  // namespace
 
 void sort_in_exhibit_order(FileList& files, std::string_view source_root) {
     std::ranges::stable_sort(files, [source_root](const FileInfo& a, const FileInfo& b) {

@@ -14,9 +14,15 @@ namespace velloran::exhibit {
 // Every path begins with `source_root`, as discovery makes them.
 void sort_in_exhibit_order(FileList& files, std::string_view source_root);
 
-// The program's entry file among `files` (in exhibit order), by its name: main.*, Main.*,
-// index.*, app.*, App.*, Program.cs, Application.java, manage.py or __main__.py; the one
-// nearest to the source root, and of those the first in order. None when no name fits.
+// The part of `path` below the source root, without the separator that follows the root.
+std::string_view below_root(std::string_view path, std::string_view source_root);
+
+// Whether a file of this name is an entry's: main.*, Main.*, index.*, app.*, App.*,
+// Program.cs, Application.java, manage.py or __main__.py.
+bool is_entry_name(std::string_view name, std::string_view extension);
+
+// The program's entry file among `files` (in exhibit order), by its name (is_entry_name): the
+// one nearest to the source root, and of those the first in order. None when no name fits.
 std::optional<std::size_t> find_entry_file(const FileList& files,
                                            std::string_view source_root);
 

@@ -1,10 +1,13 @@
 #include "exhibit/exhibit_report.hpp"
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "exhibit/exhibit.hpp"
+#include "exhibit/program_order.hpp"
 #include "exhibit/selection_report.hpp"
 #include "layout/page_format.hpp"
 #include "run_summary.hpp"
@@ -80,14 +83,63 @@ void print_files(const Exhibit& exhibit, std::ostream& console) {
             << '\n';
 }
 
+void print_order(const Exhibit& exhibit, std::ostream& console) {
+    if (exhibit.settings().order == ExhibitOrder::path) {
+        console << "Order: path order: the first file, then every file by its path\n";
+        return;
+    }
+    console << "Order: program order: the first file, then the program logic, with markup, "
+               "styles, configuration and data between its two ends (--order path: by path)\n";
+}
+
+// How many files of each role give the lines [first, end) of the pages.
+std::string roles_of_lines(const Exhibit& exhibit, std::size_t first, std::size_t end) {
+    constexpr std::size_t role_count = 5;
+    std::array<std::set<std::uint32_t>, role_count> files;
+    const auto& lines = exhibit.lines().lines;
+    for (std::size_t i = first; i < end; ++i) {
+        const std::uint32_t file = lines[i].file;
+        files[static_cast<std::size_t>(role_of(exhibit.files()[file]))].insert(file);
+    }
+    std::string text;
+    for (std::size_t role = 0; role < role_count; ++role) {
+        if (files[role].empty()) continue;
+        if (!text.empty()) text += "; ";
+        text += std::string(languages::role_name(static_cast<languages::Role>(role))) +
+                " from " + count_of(files[role].size(), "file");
+    }
+    return text;
+}
+
+// The roles of the files that each half of the pages comes from, or the pages' all together.
+void print_roles(const Exhibit& exhibit, std::ostream& console) {
+    const layout::ExhibitLines& lines = exhibit.lines();
+    const std::uint64_t pages = layout::pages_of(lines.lines.size());
+    const auto pages_text = [](std::uint64_t first, std::uint64_t last) {
+        return (first == last ? "Page " : "Pages ") + range(first, last);
+    };
+    if (!lines.is_cut()) {
+        console << pages_text(1, pages) << ": "
+                << roles_of_lines(exhibit, 0, lines.lines.size()) << '\n';
+        return;
+    }
+    const std::uint64_t head_pages = layout::pages_of(lines.head_end);
+    console << pages_text(1, head_pages) << ": "
+            << roles_of_lines(exhibit, 0, lines.head_end) << '\n'
+            << pages_text(head_pages + 1, pages) << ": "
+            << roles_of_lines(exhibit, lines.head_end, lines.lines.size()) << '\n';
+}
+
 }  // namespace
 
 void print_exhibit_report(const Exhibit& exhibit, std::ostream& console) {
-    print_summary(exhibit, console);
     print_program_size(exhibit, console);
     print_pages(exhibit.lines(), console);
+    print_order(exhibit, console);
     print_files(exhibit, console);
+    print_roles(exhibit, console);
     print_selection_report(exhibit, console);
+    print_summary(exhibit, console);
     const ExhibitSettings& settings = exhibit.settings();
     if (settings.request.output && !settings.request.pdf_file.empty()) {
         console << "PDF written to: " << exhibit.output_path(settings.request.pdf_file) << '\n';

@@ -20,6 +20,11 @@ inline selection::SelectionSettings default_selection() {
 // pieces. Memory then stays flat however large one file or one line is.
 inline constexpr std::size_t default_largest_file_held = std::size_t{1} << 20;
 
+// The order of the exhibit's files. In program order the entry goes first, then the program
+// logic, with markup, styles, configuration and data in the middle, so that the pages show
+// program logic; in path order the entry goes first and the rest follow their paths.
+enum class ExhibitOrder { program, path };
+
 // What one run of the registration exhibit is asked for. The request's name and version
 // head every page; its selection, when none is given, is default_selection().
 struct ExhibitSettings {
@@ -29,6 +34,7 @@ struct ExhibitSettings {
     // The file that goes first, relative to the project directory; when empty the program's
     // entry file goes first if one is recognised.
     std::string first_file{};
+    ExhibitOrder order = ExhibitOrder::program;
     // Told of the run's progress; may cancel it. None when empty.
     ProgressCallback progress{};
     // Tests lower it to have small files read as large ones are.

@@ -1,11 +1,17 @@
 #include "exhibit/selection_report.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exhibit/exhibit.hpp"
+#include "selection/sensitive_data.hpp"
 #include "selection/tally_report.hpp"
+#include "text/number_ranges.hpp"
 
 namespace velloran::exhibit {
 namespace {
@@ -64,6 +70,58 @@ void print_owner_hint(const Exhibit& exhibit, std::ostream& console) {
             << " lines of the program)\n";
 }
 
+using Kind = selection::SensitiveFinding::Kind;
+
+// The findings of one kind in one file: the page and the source line of each.
+struct SensitiveFindings {
+    std::vector<std::uint64_t> pages;
+    std::vector<std::uint64_t> source_lines;
+};
+
+// Keyed by the file's index, so that the files come in the exhibit's order.
+std::map<std::pair<std::uint32_t, Kind>, SensitiveFindings> sensitive_findings_by_file_and_kind(
+    const Exhibit& exhibit) {
+    std::map<std::pair<std::uint32_t, Kind>, SensitiveFindings> grouped;
+    for (const Exhibit::SensitiveLine& line : exhibit.sensitive_lines()) {
+        SensitiveFindings& findings = grouped[{line.file, line.kind}];
+        findings.pages.push_back(line.page);
+        findings.source_lines.push_back(line.source_line);
+    }
+    return grouped;
+}
+
+std::string_view plural(Kind kind) {
+    switch (kind) {
+        case Kind::email_address:
+            return "e-mail addresses";
+        case Kind::phone_number:
+            return "phone numbers";
+        case Kind::private_key:
+            return "private keys";
+        case Kind::access_token:
+            return "access tokens";
+        case Kind::password_literal:
+            return "passwords or secrets";
+    }
+    return "findings of sensitive data";
+}
+
+// "page 3" or "pages 3-5, 9": enough ranges to show where they are, not a line per page.
+std::string numbered(std::string_view noun, const std::vector<std::uint64_t>& numbers) {
+    constexpr std::size_t most_ranges = 10;
+    const auto [lowest, highest] = std::ranges::minmax(numbers);
+    return std::string(noun) + (lowest == highest ? " " : "s ") +
+           text::number_ranges(numbers, most_ranges);
+}
+
+// "phone number on page 3" for one, "200 phone numbers on pages 3-12" for more.
+std::string findings_text(Kind kind, const SensitiveFindings& findings) {
+    const std::size_t count = findings.pages.size();
+    const std::string what = count == 1 ? std::string(selection::describe(kind))
+                                        : std::to_string(count) + " " + std::string(plural(kind));
+    return what + " on " + numbered("page", findings.pages);
+}
+
 void print_warnings(const Exhibit& exhibit, std::ostream& console) {
     const auto& files = exhibit.files();
     for (const Exhibit::NotText& file : exhibit.not_text()) {
@@ -76,10 +134,10 @@ void print_warnings(const Exhibit& exhibit, std::ostream& console) {
                 << exhibit.project_relative(files[notice.file].file_path()) << ": \""
                 << notice.first_line << "\" (someone else's code? left in)\n";
     }
-    for (const Exhibit::SensitiveLine& line : exhibit.sensitive_lines()) {
-        console << "Warning: " << selection::describe(line.kind) << " on page " << line.page
-                << ": " << exhibit.project_relative(files[line.file].file_path()) << " line "
-                << line.source_line << '\n';
+    for (const auto& [where, findings] : sensitive_findings_by_file_and_kind(exhibit)) {
+        console << "Warning: " << findings_text(where.second, findings) << ": "
+                << exhibit.project_relative(files[where.first].file_path()) << ' '
+                << numbered("line", findings.source_lines) << '\n';
     }
 }
 

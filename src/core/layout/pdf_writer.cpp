@@ -1,5 +1,10 @@
 #include "layout/pdf_writer.hpp"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "text/ascii_case.hpp"
@@ -8,21 +13,53 @@ namespace velloran::layout {
 
 namespace {
 
-// U+1F600, as Unicode names characters.
-std::string code_point_name(char32_t character) {
+// Enough to show what kind of text lacks a font; the count says the rest.
+constexpr std::size_t characters_named = 8;
+
+// "U+23CF ⏏", as Unicode names characters, with the character itself where a console shows it
+// harmlessly: never a control, a format character (one that reverses the text, say) or a
+// separator.
+std::string character_name(char32_t character) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
-    return text;
+    std::string name = text;
+    const auto code_point = static_cast<UChar32>(character);
+    if (!u_isgraph(code_point)) return name;
+    std::uint8_t bytes[U8_MAX_LENGTH];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, code_point);
+    name += ' ';
+    name.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    return name;
+}
+
+// "U+23CF ⏏, U+2460 ① and 5 more".
+std::string character_list(const std::vector<char32_t>& characters) {
+    std::string list;
+    const std::size_t named = std::min(characters.size(), characters_named);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) list += ", ";
+        list += character_name(characters[i]);
+    }
+    if (named < characters.size()) {
+        list += " and " + std::to_string(characters.size() - named) + " more";
+    }
+    return list;
 }
 
 }  // namespace
 
 void add_missing_character_warnings(const std::vector<char32_t>& missing, const std::string& path,
                                     std::vector<std::string>& warnings) {
-    for (const char32_t character : missing) {
-        warnings.push_back("\"" + path + "\" has no font for " + code_point_name(character) +
+    if (missing.empty()) return;
+    const std::string start = "\"" + path + "\" has no font for ";
+    if (missing.size() == 1) {
+        warnings.push_back(start + character_name(missing.front()) +
                            ": it is drawn as a question mark in a box");
+        return;
     }
+    warnings.push_back(start + std::to_string(missing.size()) + " characters (" +
+                       character_list(missing) + "): each is drawn as a question mark in a box");
 }
 
 bool is_pdf_name(std::string_view name) noexcept {

@@ -28,8 +28,9 @@ using PdfWriter = std::function<std::vector<char32_t>(
     const ExhibitLines& lines, const PdfHeader& header, AtomicFile& file,
     const std::filesystem::path& path)>;
 
-// Adds a warning to `warnings` for each character of `missing`, which the PDF at `path` shows
-// as a boxed question mark.
+// Adds one warning to `warnings` for the characters of `missing`, which the PDF at `path`
+// shows as boxed question marks: how many there are and the first few of them. Nothing when
+// `missing` is empty.
 void add_missing_character_warnings(const std::vector<char32_t>& missing, const std::string& path,
                                     std::vector<std::string>& warnings);
 
