@@ -3,13 +3,16 @@
 namespace velloran {
 
 void print_run_summary(std::ostream& console, const FileList& files,
-                       const std::optional<std::string>& document, const RunTotals& totals) {
+                       const std::optional<std::string>& document, const RunTotals& totals,
+                       const std::function<std::string(const FileInfo&)>& file_note) {
     console << "The extraction is done.\n"
             << "Here's the summary:\n"
             << "Files that contributed to the output:\n";
     for (const FileInfo& file : files) {
         if (file.has_extracted_lines()) {
-            console << file.file_path() << " : " << file.extracted_lines() << " lines\n";
+            console << file.file_path() << " : " << file.extracted_lines() << " lines";
+            if (file_note) console << " (" << file_note(file) << ')';
+            console << '\n';
         }
     }
     console << "Code was extracted in: "

@@ -83,8 +83,8 @@ TEST(ExhibitCli, WritesTheDocumentAndThePageMapAndReports) {
                   "Selection: 2 files with lines in the program; nothing left out\n"
                   "The extraction is done.\nHere's the summary:\n"
                   "Files that contributed to the output:\n" +
-                  root + "/app/__main__.py : 2 lines\n" + root +
-                  "/util.py : 2 lines\nCode was extracted in: " + root +
+                  root + "/app/__main__.py : 2 lines (program logic)\n" + root +
+                  "/util.py : 2 lines (program logic)\nCode was extracted in: " + root +
                   "/exhibit.docx\nTotal extracted: 4 lines\nTotal skipped comments: 1 lines\n"
                   "Total skipped blank lines: 1 lines\n"
                   "Page map written to: " + root + "/pages.csv\n");

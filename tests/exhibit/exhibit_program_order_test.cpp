@@ -57,6 +57,10 @@ TEST(ExhibitProgramOrder, BothHalvesAreProgramLogicAndTheLastPageEndsAFile) {
     // Everything else still counts in the program, between the logic's two ends.
     EXPECT_TRUE(run.files_in.contains("pom.xml"));
     EXPECT_TRUE(run.files_in.contains("src/main/resources/templates/index.html"));
+    // The list of files, after what the applicant needs, gives each file's role.
+    EXPECT_THAT(run.report, HasSubstr("<project>/pom.xml : 302 lines (build and configuration)\n"));
+    EXPECT_THAT(run.report, HasSubstr("/index.html : 600 lines (markup and templates)\n"));
+    EXPECT_LT(run.report.find("Pages 31-60:"), run.report.find("Files that contributed"));
     EXPECT_THAT(run.report, HasSubstr("First file: src/main/java/com/shop/ShopApplication.java "
                                       "(the program's entry, recognised by its content)\n"));
     EXPECT_THAT(run.report, HasSubstr("Order: program order"));

@@ -28,7 +28,10 @@ void print_summary(const Exhibit& exhibit, std::ostream& console) {
     const RunRequest& request = exhibit.settings().request;
     const std::optional<std::string> document =
         request.output ? std::optional(exhibit.output_path(request.output_file)) : std::nullopt;
-    print_run_summary(console, exhibit.files(), document, exhibit.totals());
+    print_run_summary(console, exhibit.files(), document, exhibit.totals(),
+                      [](const FileInfo& file) {
+                          return std::string(languages::role_name(role_of(file)));
+                      });
 }
 
 std::string counts_text(const LineCounts& lines) {
