@@ -121,7 +121,7 @@ TEST(ProgramOrder, TheEntryThenLogicItsFolderFirstThenTheRestEachInPathOrder) {
     FileList files = files_at({"pom.xml", "a/A.java", "a/b.yml", "src/com/x/App.java",
                                "src/com/x/web/W.java", "src/res/index.html", "src/res/s.css",
                                "z/Z.java", "src/com/x/X.java"});
-    const std::size_t logic = arrange_in_program_order(files, 3);
+    const std::size_t logic = arrange_in_program_order(files, 3, "p");
     EXPECT_EQ(logic, 5u);
     EXPECT_THAT(paths_of(files),
                 ::testing::ElementsAre("src/com/x/App.java", "src/com/x/web/W.java",
@@ -131,8 +131,17 @@ TEST(ProgramOrder, TheEntryThenLogicItsFolderFirstThenTheRestEachInPathOrder) {
 
 TEST(ProgramOrder, WithoutAnEntryTheLogicStillComesFirst) {
     FileList files = files_at({"Makefile", "main.css", "lib/b.c", "lib/a.c"});
-    EXPECT_EQ(arrange_in_program_order(files, std::nullopt), 2u);
+    EXPECT_EQ(arrange_in_program_order(files, std::nullopt, "p"), 2u);
     EXPECT_THAT(paths_of(files), ::testing::ElementsAre("lib/b.c", "lib/a.c", "Makefile", "main.css"));
+}
+
+TEST(ProgramOrder, LogicOfScriptsAndExamplesStandsWithTheRest) {
+    FileList files = files_at({"examples/demo.c", "scripts/gen.py", "src/main.c", "src/util.c",
+                               "Makefile", "tools/check.py"});
+    EXPECT_EQ(arrange_in_program_order(files, 2, "p"), 2u);
+    EXPECT_THAT(paths_of(files), ::testing::ElementsAre("src/main.c", "src/util.c",
+                                                        "examples/demo.c", "scripts/gen.py",
+                                                        "Makefile", "tools/check.py"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct NameCase {
 TEST(NameRules, DependencyAndBuildFolders) {
     const NameCase cases[] = {
         {.name = "node_modules", .expected = true},
+        {.name = "miniprogram_npm", .expected = true},
         {.name = "bower_components", .expected = true},
         {.name = "vendor", .expected = true},
         {.name = "third_party", .expected = true},
@@ -117,6 +118,7 @@ TEST(NameRules, TestFiles) {
         {.name = "test_parser.py", .expected = true},
         {.name = "parser_test.py", .expected = true},
         {.name = "conftest.py", .expected = true},
+        {.name = "tests.py", .expected = true},
         {.name = "app.test.js", .expected = true},
         {.name = "app.test.ts", .expected = true},
         {.name = "app.spec.js", .expected = true},

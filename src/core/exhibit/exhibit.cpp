@@ -100,7 +100,7 @@ void Exhibit::order_files() {
     sort_in_exhibit_order(files_, info_.source_root());
     const std::optional<std::size_t> first = choose_first_file();
     if (settings_.order == ExhibitOrder::program) {
-        logic_files_ = arrange_in_program_order(files_, first);
+        logic_files_ = arrange_in_program_order(files_, first, info_.source_root());
     } else {
         if (first && *first > 0) {
             const auto at = files_.begin() + static_cast<std::ptrdiff_t>(*first);

@@ -21,12 +21,6 @@ constexpr std::size_t opening_size = 256 << 10;
 // none is not read through for it.
 constexpr std::size_t content_reads = 2000;
 
-// Folders whose programs are not the applicant's main one.
-constexpr std::array<std::string_view, 20> side_folders{
-    "mock",    "mocks",   "__mocks__", "scripts", "script", "examples", "example",
-    "demo",    "demos",   "sample",    "samples", "doc",    "docs",     "document",
-    "tools",   "bench",   "benchmark", "benchmarks", "test", "tests"};
-
 // The file's first bytes, up to opening_size, in `text`; empty when it cannot be read.
 std::string_view opening_of(const std::string& path, std::string& text) {
     text.clear();
@@ -42,17 +36,6 @@ std::string_view opening_of(const std::string& path, std::string& text) {
     }
     text.resize(size);
     return text;
-}
-
-bool is_in_side_folder(std::string_view relative) {
-    for (std::size_t slash = relative.find('/'); slash != std::string_view::npos;
-         slash = relative.find('/')) {
-        if (std::ranges::find(side_folders, relative.substr(0, slash)) != side_folders.end()) {
-            return true;
-        }
-        relative.remove_prefix(slash + 1);
-    }
-    return false;
 }
 
 // An entry's name, or one that applications of a kind give their entry class.

@@ -1,14 +1,22 @@
 #include "exhibit/program_order.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "exhibit/exhibit_order.hpp"
 #include "exhibit/file_language.hpp"
 #include "layout/page_format.hpp"
 
 namespace velloran::exhibit {
 namespace {
+
+// Folders whose programs are not the applicant's main one.
+constexpr std::array<std::string_view, 20> side_folders{
+    "mock",    "mocks",   "__mocks__", "scripts", "script", "examples", "example",
+    "demo",    "demos",   "sample",    "samples", "doc",    "docs",     "document",
+    "tools",   "bench",   "benchmark", "benchmarks", "test", "tests"};
 
 bool is_logic(const FileInfo& file) { return role_of(file) == languages::Role::program_logic; }
 
@@ -21,7 +29,19 @@ std::string_view folder_of(const std::string& path) {
 
 languages::Role role_of(const FileInfo& file) { return language_of(file).role; }
 
-std::size_t arrange_in_program_order(FileList& files, std::optional<std::size_t> entry) {
+bool is_in_side_folder(std::string_view relative) {
+    for (std::size_t slash = relative.find('/'); slash != std::string_view::npos;
+         slash = relative.find('/')) {
+        if (std::ranges::find(side_folders, relative.substr(0, slash)) != side_folders.end()) {
+            return true;
+        }
+        relative.remove_prefix(slash + 1);
+    }
+    return false;
+}
+
+std::size_t arrange_in_program_order(FileList& files, std::optional<std::size_t> entry,
+                                     std::string_view source_root) {
     if (files.empty()) return 0;
     auto rest = files.begin();
     if (entry) {
@@ -29,7 +49,9 @@ std::size_t arrange_in_program_order(FileList& files, std::optional<std::size_t>
         std::rotate(files.begin(), at, at + 1);
         ++rest;
     }
-    const auto logic_end = std::stable_partition(rest, files.end(), is_logic);
+    const auto logic_end = std::stable_partition(rest, files.end(), [&](const FileInfo& file) {
+        return is_logic(file) && !is_in_side_folder(below_root(file.file_path(), source_root));
+    });
     if (entry) {
         const std::string folder(folder_of(files.front().file_path()));
         std::stable_partition(rest, logic_end, [&folder](const FileInfo& file) {

@@ -35,6 +35,9 @@ constexpr Language table[] = {
      .block_comments = {c_block}, .strings = script_strings},
     {.name = "Twig", .role = markup, .extensions = {".twig"},
      .block_comments = {template_block, html_block}},
+    // Velocity's templates, which code generators fill in.
+    {.name = "Velocity", .role = markup, .extensions = {".vm", ".vtl"}, .line_comments = {"##"},
+     .block_comments = {BlockComment{"#*", "*#"}}},
     {.name = "Visual Basic", .role = markup, .extensions = {".vbhtml"}, .line_comments = {"'"},
      .block_comments = {razor_block, html_block}},
     {.name = "WXML", .role = markup, .extensions = {".wxml"}, .block_comments = {html_block}},

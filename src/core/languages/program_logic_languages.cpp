@@ -89,6 +89,9 @@ constexpr Language table[] = {
      .block_comments = {BlockComment{"#=", "=#", true}}, .strings = julia_strings},
     {.name = "Kotlin", .role = program, .extensions = {".kt", ".kts"}, .line_comments = {"//"},
      .block_comments = {nested_c_block}, .strings = kotlin_strings},
+    // Flex's and Lex's scanners: C code around the rules.
+    {.name = "Lex", .role = program, .extensions = {".l", ".ll", ".lex"}, .line_comments = {"//"},
+     .block_comments = {c_block}, .strings = cpp_strings},
     {.name = "Lisp", .role = program, .extensions = {".lisp", ".lsp", ".el", ".scm", ".ss", ".rkt"},
      .line_comments = {";"}, .block_comments = {lisp_block}, .strings = double_quotes},
     {.name = "Lua", .role = program, .extensions = {".lua"}, .line_comments = {"--"},
@@ -153,6 +156,9 @@ constexpr Language table[] = {
      .line_comments = {"'"}, .rule = CommentRule::rem_statement},
     {.name = "WXS", .role = program, .extensions = {".wxs"}, .line_comments = {"//"},
      .block_comments = {c_block}, .strings = c_quotes},
+    // Bison's and Yacc's grammars: C code around the rules.
+    {.name = "Yacc", .role = program, .extensions = {".y", ".yy", ".ypp"}, .line_comments = {"//"},
+     .block_comments = {c_block}, .strings = cpp_strings},
     {.name = "Zig", .role = program, .extensions = {".zig"}, .line_comments = {"//"},
      .strings = zig_strings},
 };

@@ -6,8 +6,8 @@
 namespace velloran::selection {
 namespace {
 
-constexpr std::array<std::string_view, 30> dependency_folders{
-    "node_modules", "bower_components", "jspm_packages", "vendor", "third_party", "3rdparty",
+constexpr std::array<std::string_view, 31> dependency_folders{
+    "node_modules", "miniprogram_npm", "bower_components", "jspm_packages", "vendor", "third_party", "3rdparty",
     "Pods", "Carthage", "DerivedData", ".venv", "venv", "site-packages", "__pycache__",
     ".tox", ".mypy_cache", ".pytest_cache", ".dart_tool", ".next", ".nuxt", ".yarn",
     "build", "dist", "out", "target", "bin", "obj", ".gradle", ".idea", ".vs", ".vscode"};

@@ -18,6 +18,8 @@ bool is_one_of(std::string_view name, const std::array<std::string_view, size>& 
 }
 
 constexpr std::array<std::string_view, 2> ci_folders{".github", ".circleci"};
+// Templates that a scaffolding tool copies into the program: plop's.
+constexpr std::array<std::string_view, 1> scaffolding_folders{"plop-templates"};
 constexpr std::array<std::string_view, 3> documentation_folders{"doc", "docs", "document"};
 constexpr std::array<std::string_view, 2> mock_folders{"mock", "mocks"};
 // vendor, third_party and their kin are dependency folders wherever they are.
@@ -25,7 +27,8 @@ constexpr std::array<std::string_view, 5> library_folders{"lib", "libs", "plugin
                                                           "third-party"};
 constexpr std::array<std::string_view, 6> web_asset_folders{"static", "assets", "public",
                                                             "resources", "www", "wwwroot"};
-constexpr std::array<std::string_view, 3> more_test_folders{"e2e", "cypress", "testing"};
+constexpr std::array<std::string_view, 7> more_test_folders{
+    "e2e", "cypress", "testing", "benchmark", "benchmarks", "macrobenchmark", "microbenchmark"};
 constexpr std::array<std::string_view, 5> translation_folders{"language", "lang", "locale",
                                                               "locales", "i18n"};
 
@@ -34,8 +37,8 @@ constexpr std::array<std::string_view, 13> tool_configuration_files{
     ".editorconfig",   ".golangci.yml",   ".golangci.yaml",    "renovate.json",
     "renovate.json5",  ".renovaterc",     ".renovaterc.json",  "dependabot.yml",
     "dependabot.yaml"};
-constexpr std::array<std::string_view, 4> tool_configuration_prefixes{".eslintrc", ".prettierrc",
-                                                                      ".stylelintrc", ".babelrc"};
+constexpr std::array<std::string_view, 5> tool_configuration_prefixes{
+    ".eslintrc", ".prettierrc", ".stylelintrc", ".babelrc", "plopfile."};
 constexpr std::array<std::string_view, 5> build_tool_config_suffixes{
     ".config.js", ".config.ts", ".config.mjs", ".config.cjs", ".config.mts"};
 
@@ -108,7 +111,9 @@ bool lies_in_web_assets(std::string_view relative) {
 
 std::optional<ExclusionRule::Kind> not_program_folder(std::string_view relative,
                                                       std::string_view name) {
-    if (is_one_of(name, ci_folders)) return Kind::tool_configuration;
+    if (is_one_of(name, ci_folders) || is_one_of(name, scaffolding_folders)) {
+        return Kind::tool_configuration;
+    }
     if (relative == name && is_one_of(name, documentation_folders)) return Kind::documentation;
     if (is_one_of(name, mock_folders)) return Kind::mock_data;
     if (name.starts_with("dist-") || (name.size() > 10 && name.ends_with("-generated"))) {

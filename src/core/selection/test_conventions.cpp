@@ -10,8 +10,8 @@ constexpr std::array<std::string_view, 12> test_folders{
     "test",         "tests",    "__tests__",  "__mocks__", "__snapshots__", "spec",
     "androidTest",  "testdata", "test_data",  "testFixtures", "unitTest",   "integrationTest"};
 
-// Whole names that only test runners read.
-constexpr std::array<std::string_view, 1> test_files{"conftest.py"};
+// Whole names that only test runners read; Django gives each app its tests.py.
+constexpr std::array<std::string_view, 2> test_files{"conftest.py", "tests.py"};
 
 // Suffixes whose test marker must follow some name: "foo_test.go", never "_test.go".
 constexpr std::array<std::string_view, 41> test_suffixes{
