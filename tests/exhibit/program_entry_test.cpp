@@ -69,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "@SpringBootApplication\npublic class ShopApplication {}\n"}},
                   "src/main/java/com/shop/ShopApplication.java",
                   "the program's entry, recognised by its content"},
+        // Spring Initializr's default package is com.example.demo: deep in the tree, a demo
+        // folder is a package's name.
+        EntryCase{"PackageNamedDemoBeforeAToolOfTheTopFolders",
+                  {{"tools/Gen.java", "class Gen { public static void main(String[] a) {} }\n"},
+                   {"src/main/java/com/example/demo/DemoApplication.java",
+                    "@SpringBootApplication\npublic class DemoApplication {}\n"}},
+                  "src/main/java/com/example/demo/DemoApplication.java"},
         EntryCase{"FrontEndThatCreatesTheAppNotTheMockData",
                   {{"mock/index.js", "module.exports = [{ id: 1 }]\n"},
                    {".eslintrc.js", "module.exports = {}\n"},

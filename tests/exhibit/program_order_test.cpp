@@ -136,12 +136,16 @@ TEST(ProgramOrder, WithoutAnEntryTheLogicStillComesFirst) {
 }
 
 TEST(ProgramOrder, LogicOfScriptsAndExamplesStandsWithTheRest) {
+    // A package named like a side folder, deep in the source tree, is the program's own.
     FileList files = files_at({"examples/demo.c", "scripts/gen.py", "src/main.c", "src/util.c",
-                               "Makefile", "tools/check.py"});
-    EXPECT_EQ(arrange_in_program_order(files, 2, "p"), 2u);
-    EXPECT_THAT(paths_of(files), ::testing::ElementsAre("src/main.c", "src/util.c",
-                                                        "examples/demo.c", "scripts/gen.py",
-                                                        "Makefile", "tools/check.py"));
+                               "Makefile", "web/tools/check.py",
+                               "app/src/main/java/com/x/samples/Home.kt"});
+    EXPECT_EQ(arrange_in_program_order(files, 2, "p"), 3u);
+    EXPECT_THAT(paths_of(files),
+                ::testing::ElementsAre("src/main.c", "src/util.c",
+                                       "app/src/main/java/com/x/samples/Home.kt",
+                                       "examples/demo.c", "scripts/gen.py", "Makefile",
+                                       "web/tools/check.py"));
 }
 
 }  // namespace

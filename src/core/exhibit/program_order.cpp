@@ -29,8 +29,13 @@ std::string_view folder_of(const std::string& path) {
 
 languages::Role role_of(const FileInfo& file) { return language_of(file).role; }
 
+// Only the top two folders count: deeper down, a folder is part of a package's name
+// (com/google/samples/apps) more often than a side folder.
 bool is_in_side_folder(std::string_view relative) {
-    for (std::size_t slash = relative.find('/'); slash != std::string_view::npos;
+    constexpr int folders_looked_at = 2;
+    int folder = 0;
+    for (std::size_t slash = relative.find('/');
+         slash != std::string_view::npos && folder++ < folders_looked_at;
          slash = relative.find('/')) {
         if (std::ranges::find(side_folders, relative.substr(0, slash)) != side_folders.end()) {
             return true;

@@ -16,7 +16,7 @@ languages::Role role_of(const FileInfo& file);
 
 // Whether a path below the source root lies in a folder whose programs are not the
 // applicant's main one: mock data, scripts, examples, demos, samples, documentation, tools,
-// benchmarks, tests.
+// benchmarks, tests; one of the top two folders.
 bool is_in_side_folder(std::string_view relative);
 
 // Puts `files`, in exhibit path order with the program's entry at `entry`, in program order:
