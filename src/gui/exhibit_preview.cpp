@@ -18,6 +18,7 @@
 #include "layout/page_format.hpp"
 #include "page_images.hpp"
 #include "page_view.hpp"
+#include "summary_texts.hpp"
 
 namespace velloran::gui {
 namespace {
@@ -36,17 +37,6 @@ std::vector<QString> texts_of_pages(const layout::ExhibitLines& lines) {
         page += from_utf8(lines.lines[i].text);
     }
     return pages;
-}
-
-QString role_text(languages::Role role) {
-    switch (role) {
-    case languages::Role::program_logic: return QStringLiteral("程序逻辑");
-    case languages::Role::markup: return QStringLiteral("标记与模板");
-    case languages::Role::styles: return QStringLiteral("样式");
-    case languages::Role::build_config: return QStringLiteral("构建与配置");
-    case languages::Role::data: return QStringLiteral("数据");
-    }
-    return {};
 }
 
 // The page map's rows, as the list beside each page shows them, each file with its role.

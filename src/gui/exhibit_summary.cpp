@@ -72,10 +72,14 @@ void ExhibitSummary::create_result_rows() {
     results_->addRow(QStringLiteral("打印行："), printed_);
     pages_ = value_label(*box, QStringLiteral("exhibit_pages"));
     results_->addRow(QStringLiteral("材料页："), pages_);
+    order_ = value_label(*box, QStringLiteral("exhibit_order"));
+    results_->addRow(QStringLiteral("顺序："), order_);
     first_file_ = value_label(*box, QStringLiteral("first_file"));
     results_->addRow(QStringLiteral("首个文件："), first_file_);
     last_file_ = value_label(*box, QStringLiteral("last_file"));
     results_->addRow(QStringLiteral("末个文件："), last_file_);
+    page_roles_ = value_label(*box, QStringLiteral("page_roles"));
+    results_->addRow(QStringLiteral("页面内容："), page_roles_);
     written_ = value_label(*box, QStringLiteral("written_files"));
     results_->addRow(QStringLiteral("已保存："), written_);
 }
@@ -91,8 +95,10 @@ void ExhibitSummary::fill_results(const exhibit::Exhibit& exhibit) {
     program_size_label_->setText(program_size_ + QStringLiteral(" 行"));
     printed_->setText(printed_lines_text(exhibit.lines()));
     pages_->setText(exhibit_pages_text(exhibit.lines()));
+    order_->setText(order_text(exhibit));
     first_file_->setText(first_file_text(exhibit));
     last_file_->setText(last_file_text(exhibit));
+    page_roles_->setText(page_roles_text(exhibit));
     written_->setText(written_files_text(exhibit));
 }
 

@@ -43,8 +43,10 @@ private:
     QPushButton* copy_ = nullptr;
     QLabel* printed_ = nullptr;
     QLabel* pages_ = nullptr;
+    QLabel* order_ = nullptr;
     QLabel* first_file_ = nullptr;
     QLabel* last_file_ = nullptr;
+    QLabel* page_roles_ = nullptr;
     QLabel* written_ = nullptr;
     QLabel* selection_ = nullptr;
     QListWidget* warnings_ = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "exhibit/exhibit.hpp"
+#include "exhibit/page_roles.hpp"
 #include "layout/page_format.hpp"
 
 namespace velloran::gui {
@@ -26,6 +27,26 @@ quint64 held_lines(const exhibit::LineCounts& counts, const exhibit::Exhibit& ex
 
 QString relative_name(const exhibit::Exhibit& exhibit, std::uint32_t file) {
     return from_utf8(exhibit.project_relative(exhibit.files()[file].file_path()));
+}
+
+QString first_file_reason(const exhibit::Exhibit& exhibit) {
+    using Choice = exhibit::Exhibit::FirstFile::Choice;
+    const exhibit::Exhibit::FirstFile& first = exhibit.first_file();
+    const bool in_path_order = exhibit.settings().order == exhibit::ExhibitOrder::path;
+    switch (first.choice) {
+    case Choice::named: return QStringLiteral("指定的首个文件");
+    case Choice::none:
+        return in_path_order ? QStringLiteral("未识别出程序入口，按路径顺序")
+                             : QStringLiteral("未识别出程序入口，按程序顺序");
+    case Choice::entry: break;
+    }
+    switch (first.evidence) {
+    case exhibit::EntryEvidence::launcher_activity:
+        return QStringLiteral("AndroidManifest.xml 指明的启动 Activity");
+    case exhibit::EntryEvidence::content: return QStringLiteral("按内容识别出的程序入口");
+    case exhibit::EntryEvidence::name: break;
+    }
+    return QStringLiteral("按文件名识别出的程序入口");
 }
 
 }  // namespace
@@ -56,18 +77,54 @@ QString first_file_text(const exhibit::Exhibit& exhibit) {
     QString reason;
     if (first != 0) {
         reason = QStringLiteral("第一个有代码行的文件");
-    } else if (!exhibit.settings().first_file.empty()) {
-        reason = QStringLiteral("指定的首个文件");
-    } else if (exhibit.first_file().index) {
-        reason = QStringLiteral("按文件名识别出的程序入口");
     } else {
-        reason = QStringLiteral("未识别出程序入口，按路径顺序");
+        reason = first_file_reason(exhibit);
     }
     return relative_name(exhibit, first) + QStringLiteral("（") + reason + QStringLiteral("）");
 }
 
 QString last_file_text(const exhibit::Exhibit& exhibit) {
     return relative_name(exhibit, exhibit.lines().lines.back().file);
+}
+
+QString order_text(const exhibit::Exhibit& exhibit) {
+    if (exhibit.settings().order == exhibit::ExhibitOrder::path) {
+        return QStringLiteral("路径顺序：首个文件之后，所有文件按路径排序");
+    }
+    return QStringLiteral("程序顺序：首个文件之后是程序逻辑，标记、样式、配置和数据在其两端之间");
+}
+
+QString role_text(languages::Role role) {
+    switch (role) {
+    case languages::Role::program_logic: return QStringLiteral("程序逻辑");
+    case languages::Role::markup: return QStringLiteral("标记与模板");
+    case languages::Role::styles: return QStringLiteral("样式");
+    case languages::Role::build_config: return QStringLiteral("构建与配置");
+    case languages::Role::data: return QStringLiteral("数据");
+    }
+    return {};
+}
+
+QString page_roles_text(const exhibit::Exhibit& exhibit) {
+    const layout::ExhibitLines& lines = exhibit.lines();
+    const auto pages_roles = [&](quint64 first_page, quint64 last_page, std::size_t first,
+                                 std::size_t end) {
+        QStringList parts;
+        const exhibit::FilesByRole files = exhibit::files_by_role(exhibit, first, end);
+        for (std::size_t role = 0; role < files.size(); ++role) {
+            if (files[role] == 0) continue;
+            parts << QStringLiteral("%1 %2 个文件")
+                         .arg(role_text(static_cast<languages::Role>(role)))
+                         .arg(files[role]);
+        }
+        return QStringLiteral("第 %1 页：").arg(range(first_page, last_page)) +
+               parts.join(QStringLiteral("，"));
+    };
+    const quint64 pages = layout::pages_of(lines.lines.size());
+    if (!lines.is_cut()) return pages_roles(1, pages, 0, lines.lines.size());
+    const quint64 head_pages = layout::pages_of(lines.head_end);
+    return pages_roles(1, head_pages, 0, lines.head_end) + u'\n' +
+           pages_roles(head_pages + 1, pages, lines.head_end, lines.lines.size());
 }
 
 QString written_files_text(const exhibit::Exhibit& exhibit) {

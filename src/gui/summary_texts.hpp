@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "languages/language_table.hpp"
+
 namespace velloran::exhibit {
 class Exhibit;
 struct LineCounts;
@@ -24,6 +26,13 @@ QString exhibit_pages_text(const layout::ExhibitLines& lines);
 // The first file of the exhibit, relative to the project directory, and why it is first.
 QString first_file_text(const exhibit::Exhibit& exhibit);
 QString last_file_text(const exhibit::Exhibit& exhibit);
+// The order of the files: program order or path order.
+QString order_text(const exhibit::Exhibit& exhibit);
+// The role's name: "程序逻辑", "标记与模板", "样式", "构建与配置", "数据".
+QString role_text(languages::Role role);
+// Per half of the pages (or for all of them), the roles of the files its lines come from:
+// "第 1–30 页：程序逻辑 41 个文件".
+QString page_roles_text(const exhibit::Exhibit& exhibit);
 // The files the run wrote, one a line, or that it wrote none.
 QString written_files_text(const exhibit::Exhibit& exhibit);
 // The program's size for the application form: the lines the pages hold, code lines, or

@@ -41,7 +41,9 @@ TEST_P(EntryOfAProjectTest, IsTheFileThatStartsTheProgram) {
     }
     ASSERT_TRUE(entry);
     EXPECT_EQ(files[entry->index].file_path(), root + "/" + GetParam().entry);
-    if (!GetParam().reason.empty()) EXPECT_EQ(entry->reason, GetParam().reason);
+    if (!GetParam().reason.empty()) {
+        EXPECT_EQ(entry_reason(entry->evidence), GetParam().reason);
+    }
 }
 
 const std::string manifest =

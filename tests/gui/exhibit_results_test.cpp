@@ -70,6 +70,23 @@ private slots:
         }
     }
 
+    void summary_gives_the_order_the_entry_and_the_roles_on_the_pages() {
+        const TempDir dir;
+        dir.write("static/site.css", "body { margin: 0; }\n");
+        dir.write("app/views.py", "def index():\n    return 1\n");
+        dir.write("run.py", "import app\nif __name__ == \"__main__\":\n    app.run()\n");
+        DialogOver over(dir);
+        over.write_nothing();
+        QVERIFY(over.dialog.generate_and_wait());
+        const auto text = [&](const char* name) {
+            return over.dialog.summary().findChild<QLabel*>(QString::fromLatin1(name))->text();
+        };
+        QCOMPARE(text("first_file"), QStringLiteral("run.py（按内容识别出的程序入口）"));
+        QVERIFY2(text("exhibit_order").startsWith(QStringLiteral("程序顺序")),
+                 qPrintable(text("exhibit_order")));
+        QCOMPARE(text("page_roles"), QStringLiteral("第 1 页：程序逻辑 2 个文件，样式 1 个文件"));
+    }
+
     void copy_puts_the_program_size_on_the_clipboard() {
         const TempDir dir;
         write_program(dir, 1, 7);

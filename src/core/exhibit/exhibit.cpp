@@ -123,18 +123,22 @@ std::optional<std::size_t> Exhibit::choose_first_file() {
                                      "\" first: it is not one of the project's source files");
         }
         first_.reason = "named as the first file";
+        first_.choice = FirstFile::Choice::named;
         return static_cast<std::size_t>(found - files_.begin());
     }
     if (settings_.order == ExhibitOrder::program) {
         if (const auto entry = find_program_entry(files_, info_.source_root())) {
-            first_.reason = entry->reason;
+            first_.reason = entry_reason(entry->evidence);
+            first_.choice = FirstFile::Choice::entry;
+            first_.evidence = entry->evidence;
             return entry->index;
         }
         first_.reason = "no entry file recognised: the files in program order";
         return std::nullopt;
     }
     if (const auto entry = find_entry_file(files_, info_.source_root())) {
-        first_.reason = "the program's entry, recognised by its name";
+        first_.reason = entry_reason(EntryEvidence::name);
+        first_.choice = FirstFile::Choice::entry;
         return entry;
     }
     first_.reason = "no entry file recognised: the files in path order";

@@ -11,6 +11,7 @@
 #include "exhibit/duplicate_files.hpp"
 #include "exhibit/exhibit_settings.hpp"
 #include "exhibit/file_analysis.hpp"
+#include "exhibit/program_entry.hpp"
 #include "exhibit/program_size.hpp"
 #include "exhibit/source_line_cut.hpp"
 #include "file_info.hpp"
@@ -79,8 +80,13 @@ public:
     std::string project_relative(const std::string& path) const;
 
     struct FirstFile {
+        // How the first file was chosen: named in the settings, the program's entry by the
+        // evidence given, or none.
+        enum class Choice { named, entry, none };
         std::optional<std::size_t> index;  // 0 once the files are ordered, when there is one
         std::string reason;
+        Choice choice = Choice::none;
+        EntryEvidence evidence = EntryEvidence::name;
     };
     const FirstFile& first_file() const noexcept { return first_; }
     // The files of program logic in program order, the entry included: the first

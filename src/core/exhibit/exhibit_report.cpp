@@ -1,12 +1,11 @@
 #include "exhibit/exhibit_report.hpp"
 
-#include <array>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "exhibit/exhibit.hpp"
+#include "exhibit/page_roles.hpp"
 #include "exhibit/program_order.hpp"
 #include "exhibit/selection_report.hpp"
 #include "layout/page_format.hpp"
@@ -95,21 +94,15 @@ void print_order(const Exhibit& exhibit, std::ostream& console) {
                "styles, configuration and data between its two ends (--order path: by path)\n";
 }
 
-// How many files of each role give the lines [first, end) of the pages.
+// "program logic from 41 files; styles from 2 files".
 std::string roles_of_lines(const Exhibit& exhibit, std::size_t first, std::size_t end) {
-    constexpr std::size_t role_count = 5;
-    std::array<std::set<std::uint32_t>, role_count> files;
-    const auto& lines = exhibit.lines().lines;
-    for (std::size_t i = first; i < end; ++i) {
-        const std::uint32_t file = lines[i].file;
-        files[static_cast<std::size_t>(role_of(exhibit.files()[file]))].insert(file);
-    }
+    const FilesByRole files = files_by_role(exhibit, first, end);
     std::string text;
-    for (std::size_t role = 0; role < role_count; ++role) {
-        if (files[role].empty()) continue;
+    for (std::size_t role = 0; role < files.size(); ++role) {
+        if (files[role] == 0) continue;
         if (!text.empty()) text += "; ";
         text += std::string(languages::role_name(static_cast<languages::Role>(role))) +
-                " from " + count_of(files[role].size(), "file");
+                " from " + count_of(files[role], "file");
     }
     return text;
 }

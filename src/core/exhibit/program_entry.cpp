@@ -104,6 +104,15 @@ bool is_source_of(const FileInfo& file, const std::vector<std::string>& suffixes
 
 }  // namespace
 
+std::string_view entry_reason(EntryEvidence evidence) noexcept {
+    switch (evidence) {
+    case EntryEvidence::launcher_activity: return "the Android launcher activity its manifest names";
+    case EntryEvidence::content: return "the program's entry, recognised by its content";
+    case EntryEvidence::name: break;
+    }
+    return "the program's entry, recognised by its name";
+}
+
 std::optional<ProgramEntry> find_program_entry(const FileList& files,
                                                std::string_view source_root) {
     const std::vector<Candidate> candidates = logic_files(files, source_root);
@@ -120,21 +129,21 @@ std::optional<ProgramEntry> find_program_entry(const FileList& files,
         if (const auto found = nearest(candidates, side, [&](const Candidate& candidate) {
                 return is_source_of(files[candidate.index], launchers);
             })) {
-            return ProgramEntry{*found, "the Android launcher activity its manifest names"};
+            return ProgramEntry{*found, EntryEvidence::launcher_activity};
         }
         if (const auto found = nearest(candidates, side, [&](const Candidate& candidate) {
                 return named(candidate) && shows_entry(candidate);
             })) {
-            return ProgramEntry{*found, "the program's entry, recognised by its content"};
+            return ProgramEntry{*found, EntryEvidence::content};
         }
         if (const auto found = nearest(
                 candidates, side,
                 [&](const Candidate& candidate) { return !named(candidate) && shows_entry(candidate); },
                 content_reads)) {
-            return ProgramEntry{*found, "the program's entry, recognised by its content"};
+            return ProgramEntry{*found, EntryEvidence::content};
         }
         if (const auto found = nearest(candidates, side, named)) {
-            return ProgramEntry{*found, "the program's entry, recognised by its name"};
+            return ProgramEntry{*found, EntryEvidence::name};
         }
     }
     return std::nullopt;

@@ -8,10 +8,16 @@
 
 namespace velloran::exhibit {
 
+// What gave the entry away.
+enum class EntryEvidence { launcher_activity, content, name };
+
 struct ProgramEntry {
     std::size_t index = 0;
-    std::string_view reason;  // how it was recognised, for the report
+    EntryEvidence evidence = EntryEvidence::name;
 };
+
+// How the report says an entry was recognised.
+std::string_view entry_reason(EntryEvidence evidence) noexcept;
 
 // The program's entry file among `files` (in exhibit path order), a file of program logic
 // only: the Android launcher activity its manifest names; else a file whose text shows an

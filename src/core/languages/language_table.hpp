@@ -102,6 +102,8 @@ enum class Role : std::uint8_t {
     data,           // queries and schemas of data: SQL, GraphQL, interface definitions
 };
 
+inline constexpr std::size_t role_count = 5;
+
 // The role's name for the report: "program logic", "markup and templates", "styles",
 // "build and configuration", "data".
 std::string_view role_name(Role role) noexcept;
