@@ -81,6 +81,10 @@ void Project::extract_on_this_thread() {
     }
 }
 
+std::vector<std::string> Project::warnings() const {
+    return with_missing_character_warnings(warnings_, missing_characters_);
+}
+
 void Project::write_outputs() {
     static const layout::ExhibitLines no_pages;
     write_run_outputs(*output_paths_, request_, {}, pdf_lines_ ? pdf_lines_->lines() : no_pages,
@@ -88,7 +92,8 @@ void Project::write_outputs() {
                        .software_name = info_.software_name(),
                        .software_version = info_.software_version(),
                        .page_numbers = info_.enabled_page_number()},
-                      [this](const std::string& path) { save_document(path); }, warnings_);
+                      [this](const std::string& path) { save_document(path); },
+                      missing_characters_);
 }
 
 void Project::save_document(const std::string& path) {

@@ -50,8 +50,9 @@ public:
     const FileList& files() const noexcept { return files_; }
     // What the run found that the user should hear of, in plain words, one line each: keys
     // and entries of the configuration file that do nothing, and source files of a kind no
-    // language reads. Known once discovery is done.
-    const std::vector<std::string>& warnings() const noexcept { return warnings_; }
+    // language reads. Known once discovery is done; then the characters that no font has in
+    // each PDF written.
+    std::vector<std::string> warnings() const;
     // Empty when output is off.
     std::optional<std::string> output_path() const {
         return output_paths_ ? std::optional(output_paths_->document) : std::nullopt;
@@ -87,6 +88,7 @@ private:
     std::ostream& console_;
     FileList files_;
     std::vector<std::string> warnings_;
+    std::vector<layout::MissingCharacters> missing_characters_;
     selection::SelectionTally tally_;
     std::optional<docx::Document> output_file_;
     std::optional<docx::Paragraph> paragraph_;

@@ -2,13 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <stdexcept>
 #include <optional>
 #include <utility>
 
@@ -16,8 +12,9 @@
 #include "config/config_line.hpp"
 #include "config/configuration_error.hpp"
 #include "config/decimal_text.hpp"
+#include "platform/folder_fault.hpp"
 #include "platform/path_join.hpp"
-#include "platform/system_error_text.hpp"
+#include "run_error.hpp"
 
 namespace velloran {
 namespace {
@@ -36,18 +33,6 @@ std::optional<std::uint64_t> whole_lines_needed(double limit) noexcept {
     const double needed = std::ceil(limit);
     if (needed >= 0x1p64) return std::nullopt;
     return static_cast<std::uint64_t>(needed);
-}
-
-// Why `path` is no folder to walk, or none when it is one.
-std::optional<std::string> folder_fault(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return errno == ENOENT || errno == ENOTDIR
-                   ? std::string("does not exist")
-                   : "cannot be reached: " + system_error_text(errno);
-    }
-    if (!S_ISDIR(status.st_mode)) return std::string("is not a folder");
-    return std::nullopt;
 }
 
 const Json* member(const Json& config, std::string_view key) {
@@ -119,7 +104,7 @@ void ProjectInfo::require_folders() const {
     // An empty project root is the current folder, which paths joined to it are relative to.
     const std::string project = project_root_.empty() ? std::string(".") : project_root_;
     if (const auto fault = folder_fault(project)) {
-        throw std::runtime_error("the project folder \"" + project_root_ + "\" " + *fault);
+        throw RunError::project_folder(project_root_, *fault);
     }
     if (!source_root_configured_) return;
     if (const auto fault = folder_fault(source_root_)) {

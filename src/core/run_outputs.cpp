@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/atomic_file.hpp"
 
@@ -11,11 +12,11 @@ namespace {
 std::unique_ptr<AtomicFile> staged_pdf(const std::string& path, const RunRequest& request,
                                        const layout::ExhibitLines& pages,
                                        const layout::PdfHeader& header,
-                                       std::vector<std::string>& warnings) {
+                                       std::vector<layout::MissingCharacters>& missing) {
     auto file = std::make_unique<AtomicFile>(path);
-    const std::vector<char32_t> missing = request.write_pdf(pages, header, *file, path);
+    std::vector<char32_t> characters = request.write_pdf(pages, header, *file, path);
     // A character no font has is drawn as a boxed question mark; the user hears which.
-    layout::add_missing_character_warnings(missing, path, warnings);
+    if (!characters.empty()) missing.push_back({path, std::move(characters)});
     return file;
 }
 
@@ -37,19 +38,30 @@ void write_run_outputs(const OutputPaths& paths, const RunRequest& request,
                        const std::vector<OtherFile>& other_files,
                        const layout::ExhibitLines& pages, const layout::PdfHeader& header,
                        const std::function<void(const std::string& path)>& save_docx,
-                       std::vector<std::string>& warnings) {
+                       std::vector<layout::MissingCharacters>& missing_characters) {
     std::vector<std::unique_ptr<AtomicFile>> staged;
     for (const OtherFile& other : other_files) {
         staged.push_back(std::make_unique<AtomicFile>(other.path));
         staged.back()->write(other.content);
     }
-    if (paths.pdf) staged.push_back(staged_pdf(*paths.pdf, request, pages, header, warnings));
+    if (paths.pdf) {
+        staged.push_back(staged_pdf(*paths.pdf, request, pages, header, missing_characters));
+    }
     if (paths.document_is_pdf) {
-        staged.push_back(staged_pdf(paths.document, request, pages, header, warnings));
+        staged.push_back(staged_pdf(paths.document, request, pages, header, missing_characters));
     } else {
         save_docx(paths.document);
     }
     for (const auto& file : staged) file->commit();
+}
+
+std::vector<std::string> with_missing_character_warnings(
+    std::vector<std::string> warnings,
+    const std::vector<layout::MissingCharacters>& missing_characters) {
+    for (const layout::MissingCharacters& pdf : missing_characters) {
+        layout::add_missing_character_warnings(pdf.characters, pdf.path, warnings);
+    }
+    return warnings;
 }
 
 }  // namespace velloran

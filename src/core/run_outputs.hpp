@@ -36,11 +36,17 @@ struct OtherFile {
 // beside its target first: the other files, then the PDF beside the document, then the
 // document when it is a PDF; a .docx document is saved next by `save_docx`, atomically on its
 // own; and only then is every other file put in place. A failure on the way leaves every
-// existing file as it was. A PDF's missing characters become warnings.
+// existing file as it was. Each PDF with characters no font has adds them to
+// `missing_characters` as it is drawn, so that a run that fails later still knows of them.
 void write_run_outputs(const OutputPaths& paths, const RunRequest& request,
                        const std::vector<OtherFile>& other_files,
                        const layout::ExhibitLines& pages, const layout::PdfHeader& header,
                        const std::function<void(const std::string& path)>& save_docx,
-                       std::vector<std::string>& warnings);
+                       std::vector<layout::MissingCharacters>& missing_characters);
+
+// `warnings` followed by one warning per PDF of `missing_characters`, in their order.
+std::vector<std::string> with_missing_character_warnings(
+    std::vector<std::string> warnings,
+    const std::vector<layout::MissingCharacters>& missing_characters);
 
 }  // namespace velloran

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "run_failure.hpp"
+
 namespace velloran {
 
 // How a run started from a front end ended. The front end decides how to show it.
@@ -18,6 +20,8 @@ struct ExtractionOutcome {
 
     Status status = Status::done;
     std::string failure{};
+    // The same failure as data, for a front end that words it itself.
+    RunFailure failure_details{};
     // What the run found that the user should hear of (Project::warnings), also when it
     // failed after reading the configuration.
     std::vector<std::string> warnings{};

@@ -2,10 +2,11 @@
 
 #include <exception>
 #include <iostream>
-#include <new>
 #include <optional>
+#include <utility>
 
 #include "extraction_outcome.hpp"
+#include "run_failure.hpp"
 
 namespace velloran {
 
@@ -21,15 +22,12 @@ ExtractionOutcome run_guarded_in(std::optional<Run>& run, const Settings& settin
     try {
         run.emplace(settings, console);
         run->run();
-    } catch (const std::bad_alloc&) {
-        // Its own text says nothing a user can act on; where the run knew the file, it threw
-        // an OutOfMemory naming it instead.
-        console.flush();
-        outcome = {.status = ExtractionOutcome::Status::failed,
-                   .failure = "ran out of memory"};
     } catch (const std::exception& failure) {
         console.flush();
-        outcome = {.status = ExtractionOutcome::Status::failed, .failure = failure.what()};
+        RunFailure details = failure_of(failure);
+        outcome = {.status = ExtractionOutcome::Status::failed,
+                   .failure = details.message,
+                   .failure_details = std::move(details)};
     }
     if (run) outcome.warnings = run->warnings();
     return outcome;

@@ -1,6 +1,7 @@
 #include "exhibit_dialog.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -16,8 +17,10 @@
 #include "content_scroll_area.hpp"
 #include "exhibit_preview.hpp"
 #include "exhibit_request.hpp"
+#include "exhibit_run_start.hpp"
 #include "exhibit_summary.hpp"
 #include "exhibit_worker.hpp"
+#include "failure_texts.hpp"
 #include "progress_panel.hpp"
 #include "widgets.hpp"
 
@@ -89,6 +92,7 @@ void ExhibitDialog::connect_choosers() {
     connect(fields_.choose_project, &QPushButton::clicked, this, &ExhibitDialog::_choose_project);
     connect(fields_.choose_docx, &QPushButton::clicked, this, [this] { _choose_save_file(false); });
     connect(fields_.choose_pdf, &QPushButton::clicked, this, [this] { _choose_save_file(true); });
+    connect(fields_.choose_map, &QPushButton::clicked, this, &ExhibitDialog::_choose_map_file);
     connect(fields_.choose_first, &QPushButton::clicked, this, &ExhibitDialog::_choose_first_file);
 }
 
@@ -100,6 +104,11 @@ void ExhibitDialog::_choose_project() {
 void ExhibitDialog::_choose_save_file(bool pdf) {
     const QString path = ask_save_file(pdf);
     if (!path.isEmpty()) (pdf ? fields_.pdf_file : fields_.docx_file)->setText(path);
+}
+
+void ExhibitDialog::_choose_map_file() {
+    const QString path = ask_map_file();
+    if (!path.isEmpty()) fields_.map_file->setText(path);
 }
 
 void ExhibitDialog::_choose_first_file() {
@@ -120,12 +129,13 @@ void ExhibitDialog::_choose_first_file() {
 
 void ExhibitDialog::_generate() {
     if (worker_->is_running()) return;
-    auto settings = exhibit_settings_for(fields_.read());
+    auto settings = ready_to_run(fields_.read());
     if (const auto* refusal = std::get_if<Refusal>(&settings)) {
         show_error(QStringLiteral("错误"), refusal->text);
         return;
     }
     set_running(true);
+    clear_results();
     progress_->start();
     worker_->start(std::get<exhibit::ExhibitSettings>(std::move(settings)));
 }
@@ -145,7 +155,7 @@ void ExhibitDialog::run_finished() {
     case ExhibitWorker::Ending::failed:
         progress_->stop(QStringLiteral("生成失败，未写入任何文件"));
         if (!close_after_run_) {
-            show_error(QStringLiteral("执行失败"), QString::fromStdString(worker_->failure()));
+            show_error(QStringLiteral("执行失败"), failure_text(worker_->failure_details()));
         }
         break;
     case ExhibitWorker::Ending::done:
@@ -156,13 +166,23 @@ void ExhibitDialog::run_finished() {
     if (close_after_run_) QDialog::reject();
 }
 
+// Until a run has made its own, no results are shown: a run that fails or is cancelled
+// leaves none of the last run's in view.
+void ExhibitDialog::clear_results() {
+    summary_->hide();
+    preview_->hide();
+    preview_->clear();
+}
+
 void ExhibitDialog::show_results() {
     const exhibit::Exhibit& exhibit = *worker_->exhibit();
     summary_->show_exhibit(exhibit);
     preview_->show_exhibit(exhibit);
-    if (summary_->isVisible()) return;
     summary_->show();
     preview_->show();
+    // Sized once, for the first results; later runs keep the size the user left.
+    if (sized_for_results_) return;
+    sized_for_results_ = true;
     // The layouts take in the widgets just shown before the size they ask for is read.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // As large as the content asks, within the screen, and moved back onto it where the
@@ -197,13 +217,36 @@ QString ExhibitDialog::ask_project_directory() {
 }
 
 QString ExhibitDialog::ask_save_file(bool pdf) {
+    if (pdf) {
+        return ask_save_path(*fields_.pdf_file, QStringLiteral("pdf"),
+                             QStringLiteral("PDF 文件 (*.pdf)"));
+    }
+    return ask_save_path(*fields_.docx_file, QStringLiteral("docx"),
+                         QStringLiteral("Word 文档 (*.docx)"));
+}
+
+QString ExhibitDialog::ask_map_file() {
+    return ask_save_path(*fields_.map_file, QStringLiteral("csv"),
+                         QStringLiteral("页面对照表 (*.csv)"));
+}
+
+// Opens on the entry's file: in its folder where that exists (the folder beside the project
+// is made by the first run), else in the project folder.
+QString ExhibitDialog::ask_save_path(const QLineEdit& entry, const QString& suffix,
+                                     const QString& filter) {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString project_dir = fields_.project_dir->text().trimmed();
-    if (!project_dir.isEmpty() && QFileInfo(project_dir).isDir()) dialog.setDirectory(project_dir);
-    dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("docx"));
-    dialog.setNameFilter(pdf ? QStringLiteral("PDF 文件 (*.pdf)")
-                             : QStringLiteral("Word 文档 (*.docx)"));
+    const QString name = entry.text().trimmed();
+    const QFileInfo current(QDir(project_dir).filePath(name));
+    if (!name.isEmpty() && current.absoluteDir().exists()) {
+        dialog.setDirectory(current.absolutePath());
+    } else if (!project_dir.isEmpty() && QFileInfo(project_dir).isDir()) {
+        dialog.setDirectory(project_dir);
+    }
+    if (!name.isEmpty()) dialog.selectFile(current.fileName());
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilter(filter);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }

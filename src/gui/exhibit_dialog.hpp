@@ -5,6 +5,7 @@
 
 #include "exhibit_form.hpp"
 
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -15,11 +16,11 @@ class ExhibitSummary;
 class ExhibitWorker;
 class ProgressPanel;
 
-// The registration exhibit in the window: the project, the software's name and version, the
-// files to write and the choice of files; "生成" runs the exhibit on a thread of its own,
-// with its progress shown and "取消" at hand, and then shows the summary and the pages as
-// they will be printed. One run at a time; closing the dialog (also with Escape) cancels a
-// run first.
+// The registration exhibit in the window: the project, the software's name, version and
+// owners, the files to write (beside the project folder unless named otherwise) and the
+// choice of files; "生成" runs the exhibit on a thread of its own, with its progress shown
+// and "取消" at hand, and then shows the summary and the pages as they will be printed. One
+// run at a time; closing the dialog (also with Escape) cancels a run first.
 //
 // The error box and the choosers are protected hooks, so a test can answer them without a
 // dialog of their own blocking it.
@@ -46,6 +47,8 @@ protected:
     virtual QString ask_project_directory();
     // The save-file chooser for a Word document or a PDF; a full path, or empty.
     virtual QString ask_save_file(bool pdf);
+    // The save-file chooser for the page map; a full path, or empty.
+    virtual QString ask_map_file();
     // The open-file chooser, starting in `folder`; a full path, or empty.
     virtual QString ask_first_file(const QString& folder);
 
@@ -54,10 +57,13 @@ private:
     void connect_choosers();
     void _choose_project();
     void _choose_save_file(bool pdf);
+    void _choose_map_file();
+    QString ask_save_path(const QLineEdit& entry, const QString& suffix, const QString& filter);
     void _choose_first_file();
     void _generate();
     void set_running(bool running);
     void run_finished();
+    void clear_results();
     void show_results();
 
     ExhibitFields fields_;
@@ -68,6 +74,7 @@ private:
     QPushButton* close_ = nullptr;
     ExhibitWorker* worker_ = nullptr;
     bool close_after_run_ = false;
+    bool sized_for_results_ = false;
 };
 
 }  // namespace velloran::gui

@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include "exhibit/exhibit_settings.hpp"
+
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -22,12 +26,21 @@ struct ExhibitRequest {
     QString project_dir;
     QString software_name;
     QString software_version;
+    // The copyright holders as typed, separated by "；", ";", "，" or ",".
+    QString owners{};
     bool write_docx = true;
     QString docx_file;
     bool write_pdf = true;
     QString pdf_file;
+    bool write_map = false;
+    QString map_file{};
     QString first_file;
+    exhibit::ExhibitOrder order = exhibit::ExhibitOrder::program;
+    // Patterns as typed, one a line or separated by ";".
+    QString exclude{};
     bool include_all = false;
+    bool include_tests = false;
+    bool keep_comments = false;
 };
 
 // The widgets of the exhibit dialog's inputs and their choosers.
@@ -36,15 +49,23 @@ struct ExhibitFields {
     QPushButton* choose_project = nullptr;
     QLineEdit* software_name = nullptr;
     QLineEdit* software_version = nullptr;
+    QLineEdit* owners = nullptr;
     QCheckBox* write_docx = nullptr;
     QLineEdit* docx_file = nullptr;
     QPushButton* choose_docx = nullptr;
     QCheckBox* write_pdf = nullptr;
     QLineEdit* pdf_file = nullptr;
     QPushButton* choose_pdf = nullptr;
+    QCheckBox* write_map = nullptr;
+    QLineEdit* map_file = nullptr;
+    QPushButton* choose_map = nullptr;
     QLineEdit* first_file = nullptr;
     QPushButton* choose_first = nullptr;
+    QComboBox* order = nullptr;
+    QPlainTextEdit* exclude = nullptr;
     QCheckBox* include_all = nullptr;
+    QCheckBox* include_tests = nullptr;
+    QCheckBox* keep_comments = nullptr;
 
     // The inputs, every text without the blanks around it.
     ExhibitRequest read() const;
@@ -53,8 +74,10 @@ struct ExhibitFields {
 };
 
 // Adds to `column` of `dialog` the three groups of inputs, in the order of keyboard
-// traversal: the project (folder, name, version), the files to write (.docx and PDF, each
-// with its check box), and the choice of files (the first file, all files or not).
+// traversal: the project (folder, name, version, owners), the files to write (.docx, PDF and
+// page map, each with its check box), and the choice of files (the first file, the order,
+// patterns left out, all files or not, tests, comments). The output files start beside the
+// project folder (see ExhibitFormDefaults).
 ExhibitFields create_exhibit_form(QWidget& dialog, QVBoxLayout& column, const ExhibitStart& start);
 
 }  // namespace velloran::gui

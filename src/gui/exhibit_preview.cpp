@@ -16,6 +16,7 @@
 #include "exhibit/page_map.hpp"
 #include "exhibit/program_order.hpp"
 #include "layout/page_format.hpp"
+#include "list_width_delegate.hpp"
 #include "page_images.hpp"
 #include "page_view.hpp"
 #include "summary_texts.hpp"
@@ -72,6 +73,10 @@ ExhibitPreview::ExhibitPreview(QWidget* parent) : QWidget(parent) {
     sources_ = new QListWidget(this);
     sources_->setObjectName(QStringLiteral("page_sources"));
     sources_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    // A deep path keeps its file name and its lines in view; the tooltip has all of it.
+    sources_->setItemDelegate(new ListWidthDelegate(sources_));
+    sources_->setTextElideMode(Qt::ElideMiddle);
+    sources_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     side->addWidget(sources_, 1);
     row->addLayout(side);
     column->addLayout(row, 1);
@@ -152,7 +157,20 @@ void ExhibitPreview::update_navigation() {
     page_number_->setSuffix(QStringLiteral(" / %1 页").arg(count));
     page_number_->setValue(current_ + 1);
     sources_->clear();
-    if (count > 0) sources_->addItems(page_sources_[static_cast<std::size_t>(current_)]);
+    if (count == 0) return;
+    for (const QString& source : page_sources_[static_cast<std::size_t>(current_)]) {
+        auto* item = new QListWidgetItem(source, sources_);
+        item->setToolTip(source);
+    }
+}
+
+void ExhibitPreview::clear() {
+    view_->set_pages(nullptr);
+    images_.reset();
+    page_texts_.clear();
+    page_sources_.clear();
+    current_ = 0;
+    update_navigation();
 }
 
 // Enter in the page number goes to that page; it must not reach the dialog, where it would

@@ -27,7 +27,7 @@ class PageView;
 // The exhibit's pages as the PDF draws them, before they are uploaded: one page at a time
 // with the first, previous, next and last page and a page number entry "第 n / N 页", fitted
 // to the view or at its real size, and beside it the source files and line ranges the page
-// holds.
+// holds, a long path shortened in its middle.
 class ExhibitPreview : public QWidget {
     Q_OBJECT
 
@@ -37,6 +37,8 @@ public:
 
     // Shows page 1 of the pages `exhibit` made; keeps copies of what it needs.
     void show_exhibit(const exhibit::Exhibit& exhibit);
+    // Shows no pages, and lets go of the last run's.
+    void clear();
 
     int page_count() const noexcept { return static_cast<int>(page_texts_.size()); }
     // From 0.

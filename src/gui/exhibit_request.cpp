@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <string>
+#include <vector>
 
 namespace velloran::gui {
 namespace {
@@ -11,6 +15,27 @@ bool is_pdf(const QString& name) {
 }
 
 std::string utf8(const QString& text) { return text.toStdString(); }
+
+// The entries of a list typed on one line (or several), without blanks around them; empty
+// entries dropped.
+std::vector<std::string> entries_of(const QString& text, const QRegularExpression& separators) {
+    std::vector<std::string> entries;
+    for (const QString& entry : text.split(separators)) {
+        const QString trimmed = entry.trimmed();
+        if (!trimmed.isEmpty()) entries.push_back(utf8(trimmed));
+    }
+    return entries;
+}
+
+std::vector<std::string> owners_of(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[；;，,]"));
+    return entries_of(text, separators);
+}
+
+std::vector<std::string> patterns_of(const QString& text) {
+    static const QRegularExpression separators(QStringLiteral("[\\r\\n;]"));
+    return entries_of(text, separators);
+}
 
 // Symbolic links resolved where the path exists, so a folder reached two ways is one folder.
 QString resolved(const QString& path) {
@@ -34,10 +59,26 @@ std::optional<QString> refusal_text(const ExhibitRequest& request) {
     if (request.write_pdf && !is_pdf(request.pdf_file)) {
         return QStringLiteral("PDF 文件的文件名须以 .pdf 结尾");
     }
+    if (request.write_map && request.map_file.isEmpty()) {
+        return QStringLiteral("请填写页面对照表的文件名");
+    }
+    // The run writes the map with the other files or writes nothing at all.
+    if (request.write_map && !request.write_docx && !request.write_pdf) {
+        return QStringLiteral("页面对照表须与 Word 文档或 PDF 文件一同写出");
+    }
     if (!request.first_file.isEmpty() && !path_in_folder(request.project_dir, request.first_file)) {
         return QStringLiteral("首个文件须在项目目录之内");
     }
     return std::nullopt;
+}
+
+// As the command line's options set the exhibit's selection; all files take the tests too.
+void select_files(const ExhibitRequest& request, selection::SelectionSettings& selection) {
+    if (request.include_all) selection.smart_select = selection.program_only = false;
+    selection.include_tests = request.include_tests || request.include_all;
+    selection.exclude = patterns_of(request.exclude);
+    selection.owners = owners_of(request.owners);
+    selection.keep_comments = request.keep_comments;
 }
 
 }  // namespace
@@ -76,14 +117,12 @@ std::variant<exhibit::ExhibitSettings, Refusal> exhibit_settings_for(
     } else {
         run.output = false;
     }
+    if (request.write_map) settings.map_file = utf8(request.map_file);
     if (!request.first_file.isEmpty()) {
         settings.first_file = utf8(*path_in_folder(request.project_dir, request.first_file));
     }
-    if (request.include_all) {
-        run.selection->smart_select = false;
-        run.selection->program_only = false;
-        run.selection->include_tests = true;
-    }
+    settings.order = request.order;
+    select_files(request, *run.selection);
     return settings;
 }
 

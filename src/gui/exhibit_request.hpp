@@ -17,8 +17,10 @@ struct Refusal {
 
 // The settings of the run that `request` asks for, or why there is none: a project folder,
 // a name and a version are needed; a .docx name must not end in .pdf, which would ask for a
-// PDF in its place, and a PDF's name must; the first file must lie in the project folder.
-// With neither file ticked the run writes nothing: the summary and the preview alone.
+// PDF in its place, and a PDF's name must; the page map needs a name and the .docx or the
+// PDF beside it; the first file must lie in the project folder. With neither file ticked
+// the run writes nothing: the summary and the preview alone. The owners, the order and the
+// choice of files reach the settings as the command line's options do.
 std::variant<exhibit::ExhibitSettings, Refusal> exhibit_settings_for(const ExhibitRequest& request);
 
 // `path` relative to `folder` when it lies inside it (a relative path is taken as relative to

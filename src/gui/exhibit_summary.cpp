@@ -14,6 +14,7 @@
 #include "exhibit/exhibit.hpp"
 #include "selection_texts.hpp"
 #include "summary_texts.hpp"
+#include "warning_texts.hpp"
 
 namespace velloran::gui {
 namespace {
@@ -111,12 +112,14 @@ void ExhibitSummary::fill_selection(const exhibit::Exhibit& exhibit) {
     selection_->setText(parts.join(u'\n'));
 }
 
+// A warning may be longer than the list is wide: its tooltip holds the whole of it.
 void ExhibitSummary::fill_warnings(const exhibit::Exhibit& exhibit) {
     warnings_->clear();
-    for (const std::string& warning : exhibit.warnings()) {
-        warnings_->addItem(QString::fromStdString(warning));
+    for (const QString& warning : warning_texts(exhibit)) {
+        auto* item = new QListWidgetItem(warning, warnings_);
+        item->setToolTip(warning);
     }
-    if (exhibit.warnings().empty()) warnings_->addItem(QStringLiteral("无"));
+    if (warnings_->count() == 0) warnings_->addItem(QStringLiteral("无"));
 }
 
 }  // namespace velloran::gui

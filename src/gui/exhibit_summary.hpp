@@ -19,7 +19,7 @@ namespace velloran::gui {
 // lines and pages, the pages the exhibit holds, its first and last file and the files
 // written; then what the selection of files did (the files read, the line counts, what the
 // rules left out, the copies, the files converted from another encoding); then the run's
-// warnings.
+// warnings, one an item, each whole in its tooltip.
 class ExhibitSummary : public QWidget {
     Q_OBJECT
 

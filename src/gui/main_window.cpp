@@ -16,6 +16,7 @@
 
 #include "exhibit_dialog.hpp"
 #include "extraction.hpp"
+#include "failure_texts.hpp"
 #include "menu.hpp"
 #include "run_settings.hpp"
 #include "run_worker.hpp"
@@ -192,7 +193,7 @@ void MainWindow::_run_finished() {
         show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
         return;
     case ExtractionOutcome::Status::failed:
-        show_error(QStringLiteral("执行失败"), QString::fromStdString(outcome.failure));
+        show_error(QStringLiteral("执行失败"), failure_text(outcome.failure_details));
         return;
     case ExtractionOutcome::Status::done:
         show_information(QStringLiteral("成功"),

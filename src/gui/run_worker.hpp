@@ -45,8 +45,9 @@ public:
     // at the cancel flag, else done or failed by its outcome.
     Ending ending() const noexcept { return ending_; }
     const ExtractionOutcome& outcome() const noexcept { return outcome_; }
-    // A failed run's own message.
+    // A failed run's own message, and the same as data.
     const std::string& failure() const noexcept { return outcome_.failure; }
+    const RunFailure& failure_details() const noexcept { return outcome_.failure_details; }
 
     // How often, at most, `progressed` is signalled while files are read: 50 ms unless set.
     void set_progress_interval(std::chrono::milliseconds interval) { progress_interval_ = interval; }

@@ -113,9 +113,17 @@ TEST(ExhibitCli, FailuresWriteNothingAndLeaveTheEarlierDocument) {
     } cases[] = {
         {"no source lines", {{"a.py", "# only\n"}, {"notes.txt", "x\n"}}, {},
          "velloran-cli: error: no source lines found in \"{root}\"\n"},
-        {"first file not a source file", {{"main.c", "int x;\n"}}, {"--first", "notes.md"},
+        {"first file not a source file", {{"main.c", "int x;\n"}, {"notes.md", "x\n"}},
+         {"--first", "notes.md"},
          "velloran-cli: error: cannot put \"notes.md\" first: it is not one of the project's "
          "source files\n"},
+        {"first file missing", {{"main.c", "int x;\n"}}, {"--first", "notes.md"},
+         "velloran-cli: error: cannot put \"notes.md\" first: there is no such file in the "
+         "project folder\n"},
+        {"first file in a folder of tests", {{"main.c", "int x;\n"}, {"tests/x.py", "x = 1\n"}},
+         {"--first", "tests/x.py"},
+         "velloran-cli: error: cannot put \"tests/x.py\" first: the rule \"test\" left out the "
+         "folder \"{root}/tests\" that holds it; use --include-tests or --include-all\n"},
         // A NUL among bytes that are not UTF-8: binary, which no encoding fits; read as
         // UTF-8 only it fails the run (decoding, it would be left out as not text).
         {"undecodable source", {{"main.c", "int x;\n"}, {"b.c", std::string("int \xff\0;\n", 8)}},

@@ -85,14 +85,20 @@ TEST(ExhibitRun, NamedFirstFileMustBeASourceFile) {
     const testing::TempDir dir;
     dir.write("main.go", "package main\n");
     dir.write("notes.txt", "text\n");
-    for (const std::string name : {"notes.txt", "missing.go", "server"}) {
+    const struct {
+        std::string name;
+        std::string why;
+    } cases[] = {
+        {"notes.txt", "it is not one of the project's source files"},
+        {"missing.go", "there is no such file in the project folder"},
+        {"server", "there is no such file in the project folder"},
+    };
+    for (const auto& [name, why] : cases) {
         try {
             dry_run(dir, name);
             ADD_FAILURE() << name << " was accepted";
         } catch (const std::runtime_error& failure) {
-            EXPECT_EQ(std::string(failure.what()),
-                      "cannot put \"" + name +
-                          "\" first: it is not one of the project's source files");
+            EXPECT_EQ(std::string(failure.what()), "cannot put \"" + name + "\" first: " + why);
         }
     }
 }

@@ -8,11 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 #include "main_window.hpp"
+#include "next_modal.hpp"
 #include "support/temp_dir.hpp"
 #include "translations.hpp"
 
@@ -23,26 +21,6 @@ public:
     using velloran::gui::MainWindow::ask_output_file;
     using velloran::gui::MainWindow::MainWindow;
 };
-
-// Runs `open`, which shows a modal dialog of type Dialog; `inspect` sees the dialog from
-// inside its own event loop, which is then left by rejecting the dialog.
-template <typename Dialog>
-bool inspect_next_dialog(const std::function<void()>& open,
-                         const std::function<void(Dialog&)>& inspect) {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || seen) return;
-        seen = true;
-        inspect(*dialog);
-        dialog->reject();
-    });
-    poll.start(0);
-    open();
-    poll.stop();
-    return seen;
-}
 
 }  // namespace
 
@@ -72,9 +50,10 @@ private slots:
             ->setText(QStringLiteral("  ") + QString::fromStdString(project.path().string()));
         QString folder;
         QString cancel_text;
-        const bool shown = inspect_next_dialog<QFileDialog>(
+        const bool shown = velloran::testing::inspect_next_modal(
             [&] { window.ask_output_file(); },
-            [&](QFileDialog& dialog) {
+            [&](QWidget& shown_dialog) {
+                auto& dialog = dynamic_cast<QFileDialog&>(shown_dialog);
                 folder = dialog.directory().absolutePath();
                 const auto* buttons = dialog.findChild<QDialogButtonBox*>();
                 if (buttons != nullptr) cancel_text = buttons->button(QDialogButtonBox::Cancel)->text();

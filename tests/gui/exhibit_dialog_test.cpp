@@ -3,15 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "exhibit_dialog.hpp"
 #include "exhibit_form.hpp"
 #include "exhibit_worker.hpp"
+#include "isolated_settings.hpp"
 #include "recording_exhibit_dialog.hpp"
 #include "recording_window.hpp"
 #include "support/temp_dir.hpp"
@@ -32,6 +36,7 @@ ExhibitRequest valid_request(const QString& folder) {
             .software_version = QStringLiteral("V1.0"),
             .docx_file = QStringLiteral("code.docx"),
             .pdf_file = QStringLiteral("code.pdf"),
+            .map_file = QStringLiteral("pages.csv"),
             .first_file = QString()};
 }
 
@@ -39,12 +44,20 @@ void fill(const RecordingExhibitDialog& dialog, const ExhibitRequest& request) {
     dialog.type(QStringLiteral("exhibit_project_dir"), request.project_dir);
     dialog.type(QStringLiteral("exhibit_software_name"), request.software_name);
     dialog.type(QStringLiteral("exhibit_software_version"), request.software_version);
+    dialog.type(QStringLiteral("exhibit_owners"), request.owners);
     dialog.set_checked(QStringLiteral("write_docx"), request.write_docx);
     dialog.type(QStringLiteral("docx_file"), request.docx_file);
     dialog.set_checked(QStringLiteral("write_pdf"), request.write_pdf);
     dialog.type(QStringLiteral("pdf_file"), request.pdf_file);
+    dialog.set_checked(QStringLiteral("write_map"), request.write_map);
+    dialog.type(QStringLiteral("map_file"), request.map_file);
     dialog.type(QStringLiteral("first_file"), request.first_file);
+    dialog.fields().order->setCurrentIndex(
+        request.order == velloran::exhibit::ExhibitOrder::path ? 1 : 0);
+    dialog.fields().exclude->setPlainText(request.exclude);
     dialog.set_checked(QStringLiteral("include_all"), request.include_all);
+    dialog.set_checked(QStringLiteral("include_tests"), request.include_tests);
+    dialog.set_checked(QStringLiteral("keep_comments"), request.keep_comments);
 }
 
 QAction* file_menu_entry(const QMainWindow& root, const QString& text) {
@@ -60,6 +73,9 @@ class ExhibitDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The dialogs opened from the window read what the dialog remembers too.
+    void initTestCase() { velloran::testing::isolate_user_settings(); }
+
     void menu_entry_stands_above_quit_with_a_separator_between() {
         const WindowUnderTest shown;
         const QList<QAction*> entries = shown.root.menuBar()->actions()[0]->menu()->actions();
@@ -73,14 +89,23 @@ private slots:
         QTest::addColumn<QString>("project_dir");
         QTest::addColumn<QString>("software_name");
         QTest::addColumn<QString>("software_version");
-        QTest::newRow("entries with text") << " /srv/项目 " << "示例软件" << "V1.0";
-        QTest::newRow("empty entries") << "" << "" << "";
-        QTest::newRow("blank entries") << "   " << "\u3000" << " ";
+        // The files to write, by default beside the project folder.
+        QTest::addColumn<QString>("docx_file");
+        QTest::addColumn<QString>("pdf_file");
+        QTest::newRow("entries with text")
+            << " /srv/项目 " << "示例软件" << "V1.0"
+            << "/srv/项目-登记材料/示例软件_V1.0_源程序.docx"
+            << "/srv/项目-登记材料/示例软件_V1.0_源程序.pdf";
+        QTest::newRow("empty entries") << "" << "" << "" << "源程序.docx" << "源程序.pdf";
+        QTest::newRow("blank entries")
+            << "   " << "\u3000" << " " << "源程序.docx" << "源程序.pdf";
     }
     void dialog_starts_from_the_main_windows_entries() {
         QFETCH(QString, project_dir);
         QFETCH(QString, software_name);
         QFETCH(QString, software_version);
+        QFETCH(QString, docx_file);
+        QFETCH(QString, pdf_file);
         const WindowUnderTest shown;
         shown.find<QLineEdit>(QStringLiteral("project_dir"))->setText(project_dir);
         shown.find<QLineEdit>(QStringLiteral("software_name"))->setText(software_name);
@@ -96,11 +121,17 @@ private slots:
         QCOMPARE(request.software_name, software_name.trimmed());
         QCOMPARE(request.software_version, software_version.trimmed());
         QVERIFY(request.write_docx);
-        QCOMPARE(request.docx_file, QStringLiteral("code.docx"));
+        QCOMPARE(request.docx_file, QDir::toNativeSeparators(docx_file));
         QVERIFY(request.write_pdf);
-        QCOMPARE(request.pdf_file, QStringLiteral("code.pdf"));
+        QCOMPARE(request.pdf_file, QDir::toNativeSeparators(pdf_file));
+        QVERIFY(!request.write_map);
+        QCOMPARE(request.owners, QString());
         QCOMPARE(request.first_file, QString());
+        QCOMPARE(request.order, velloran::exhibit::ExhibitOrder::program);
+        QCOMPARE(request.exclude, QString());
         QVERIFY(!request.include_all);
+        QVERIFY(!request.include_tests);
+        QVERIFY(!request.keep_comments);
         dialog->close();
     }
 
@@ -124,10 +155,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         const QStringList expected{
             "close",        "exhibit_project_dir", "exhibit_choose_project",
-            "exhibit_software_name", "exhibit_software_version", "write_docx",
-            "docx_file",    "choose_docx",         "write_pdf",
-            "pdf_file",     "choose_pdf",          "first_file",
-            "choose_first_file", "include_all",    "generate"};
+            "exhibit_software_name", "exhibit_software_version", "exhibit_owners",
+            "write_docx",   "docx_file",           "choose_docx",
+            "write_pdf",    "pdf_file",            "choose_pdf",
+            "write_map",    "map_file",            "choose_map",
+            "first_file",   "choose_first_file",   "exhibit_order",
+            "exclude_patterns", "include_all",     "include_tests",
+            "keep_comments", "generate"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -170,6 +204,11 @@ private slots:
             {"no PDF name", with([](auto& r) { r.pdf_file = ""; }), "请填写 PDF 文件的文件名"},
             {"PDF name without .pdf", with([](auto& r) { r.pdf_file = "code.docx"; }),
              "PDF 文件的文件名须以 .pdf 结尾"},
+            {"no page map name", with([](auto& r) { r.write_map = true; r.map_file = " "; }),
+             "请填写页面对照表的文件名"},
+            {"page map alone",
+             with([](auto& r) { r.write_map = true; r.write_docx = r.write_pdf = false; }),
+             "页面对照表须与 Word 文档或 PDF 文件一同写出"},
             {"first file above the folder", with([](auto& r) { r.first_file = "../main.c"; }),
              "首个文件须在项目目录之内"},
             {"first file elsewhere", with([](auto& r) { r.first_file = "/etc/main.c"; }),
@@ -214,6 +253,7 @@ private slots:
         QTest::newRow("project folder") << "exhibit_choose_project" << "exhibit_project_dir";
         QTest::newRow("Word document") << "choose_docx" << "docx_file";
         QTest::newRow("PDF") << "choose_pdf" << "pdf_file";
+        QTest::newRow("page map") << "choose_map" << "map_file";
     }
     void choosers_replace_their_entries_unless_cancelled() {
         QFETCH(QString, button);

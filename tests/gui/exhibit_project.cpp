@@ -35,7 +35,10 @@ QString page_of(const layout::ExhibitLines& lines, std::size_t page) {
 DialogOver::DialogOver(const TempDir& dir)
     : dialog({.project_dir = QString::fromStdString(dir.path().string()),
               .software_name = QStringLiteral("示例软件"),
-              .software_version = QStringLiteral("V1.0")}) {}
+              .software_version = QStringLiteral("V1.0")}) {
+    dialog.type(QStringLiteral("docx_file"), QStringLiteral("code.docx"));
+    dialog.type(QStringLiteral("pdf_file"), QStringLiteral("code.pdf"));
+}
 
 void DialogOver::write_nothing() const {
     dialog.set_checked(QStringLiteral("write_docx"), false);

@@ -17,7 +17,9 @@ void write_program(const TempDir& dir, int files, int lines);
 // Page `page` (from 0) of `lines` as the preview gives its text.
 QString page_of(const layout::ExhibitLines& lines, std::size_t page);
 
-// The exhibit dialog over `dir`, shown, with the name and version filled in.
+// The exhibit dialog over `dir`, shown, with the name and version filled in, writing
+// code.docx and code.pdf into `dir` itself, where the tests look for them (by default the
+// dialog writes beside the project folder, outside `dir`).
 struct DialogOver {
     explicit DialogOver(const TempDir& dir);
     // Neither the .docx nor the PDF: the run shows its summary and pages alone.

@@ -18,6 +18,7 @@
 #include "exhibit_run.hpp"
 #include "exhibit_summary.hpp"
 #include "exhibit_worker.hpp"
+#include "failure_texts.hpp"
 #include "held_run.hpp"
 #include "progress_panel.hpp"
 #include "support/pdf_text.hpp"
@@ -179,7 +180,7 @@ private slots:
         QVERIFY(!std::filesystem::exists(dir.at("code.pdf")));
     }
 
-    void failure_shows_its_own_text_and_writes_nothing() {
+    void failure_shows_its_text_in_chinese_and_writes_nothing() {
         const TempDir dir;
         dir.write("main.c", "int main;\n");
         dir.write(".velloran.json", "{\"lines_to_extract\": \"many\"");
@@ -198,7 +199,7 @@ private slots:
         QCOMPARE(over.dialog.boxes.size(), 1u);
         QVERIFY(over.dialog.boxes[0].error);
         QCOMPARE(over.dialog.boxes[0].title, QStringLiteral("执行失败"));
-        QCOMPARE(over.dialog.boxes[0].text, QString::fromStdString(expected.failure));
+        QCOMPARE(over.dialog.boxes[0].text, velloran::gui::failure_text(expected.failure_details));
         QVERIFY(!std::filesystem::exists(dir.at("code.docx")));
         QVERIFY(!std::filesystem::exists(dir.at("code.pdf")));
     }

@@ -1,5 +1,5 @@
 // Runs started from the window on real projects in temporary folders: the document written
-// and the box that reports it, or the failure's own text.
+// and the box that reports it, or the failure in Chinese.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QStringList>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console_capture.hpp"
+#include "failure_texts.hpp"
 #include "project.hpp"
 #include "recording_window.hpp"
 #include "support/temp_dir.hpp"
@@ -45,14 +46,14 @@ QStringList field_texts(const WindowUnderTest& under_test) {
     return texts;
 }
 
-// The failure that the same run, made without the window, ends in.
+// The failure that the same run, made without the window, ends in, as the window words it.
 QString failure_of(const std::string& directory, const std::string& output) {
     const ConsoleCapture console;
     try {
         velloran::Project project({.request = {.project_root = directory, .output_file = output}});
         project.run();
     } catch (const std::exception& failure) {
-        return QString::fromStdString(failure.what());
+        return velloran::gui::failure_text(failure);
     }
     return {};
 }
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(header_xml.find(">PAGE<") != std::string::npos, page_field);
     }
 
-    void failure_box_shows_the_failures_own_text_data() {
+    void failure_box_shows_the_failure_in_chinese_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("folder");  // the project folder below the temporary one
@@ -164,7 +165,7 @@ private slots:
         QTest::newRow("output name empty names the project folder")
             << "a.c" << QByteArray("int x;\n") << "" << "";
     }
-    void failure_box_shows_the_failures_own_text() {
+    void failure_box_shows_the_failure_in_chinese() {
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, folder);

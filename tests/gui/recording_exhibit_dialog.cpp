@@ -6,10 +6,22 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "isolated_settings.hpp"
+
 namespace velloran::testing {
 
+namespace {
+
+// The dialog reads what it remembers while it is built: the settings move first.
+const gui::ExhibitStart& with_isolated_settings(const gui::ExhibitStart& start) {
+    isolate_user_settings();
+    return start;
+}
+
+}  // namespace
+
 RecordingExhibitDialog::RecordingExhibitDialog(const gui::ExhibitStart& start)
-    : gui::ExhibitDialog(start) {
+    : gui::ExhibitDialog(with_isolated_settings(start)) {
     show();
     if (!QTest::qWaitForWindowExposed(this)) qFatal("the dialog never appeared");
 }
@@ -45,6 +57,8 @@ void RecordingExhibitDialog::show_error(const QString& title, const QString& tex
 QString RecordingExhibitDialog::ask_project_directory() { return project_answer; }
 
 QString RecordingExhibitDialog::ask_save_file(bool) { return save_answer; }
+
+QString RecordingExhibitDialog::ask_map_file() { return save_answer; }
 
 QString RecordingExhibitDialog::ask_first_file(const QString& folder) {
     first_file_folder = folder;

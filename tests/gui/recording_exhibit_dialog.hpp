@@ -11,7 +11,8 @@
 namespace velloran::testing {
 
 // The real exhibit dialog, shown, whose error boxes are recorded and whose choosers answer
-// what the test put in place instead of opening.
+// what the test put in place instead of opening. What it remembers of project folders is
+// kept in the test program's own settings (isolate_user_settings).
 class RecordingExhibitDialog : public gui::ExhibitDialog {
     Q_OBJECT
 
@@ -20,6 +21,7 @@ public:
 
     std::vector<ShownBox> boxes;
     QString project_answer;
+    // What the save-file choosers answer: the Word document's, the PDF's and the page map's.
     QString save_answer;
     QString first_file_answer;
     // The folder the first-file chooser was opened in.
@@ -36,6 +38,7 @@ protected:
     void show_error(const QString& title, const QString& text) override;
     QString ask_project_directory() override;
     QString ask_save_file(bool pdf) override;
+    QString ask_map_file() override;
     QString ask_first_file(const QString& folder) override;
 };
 

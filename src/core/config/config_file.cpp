@@ -12,7 +12,6 @@
 #include "config/configuration_error.hpp"
 #include "config/json_nesting.hpp"
 #include "platform/regular_file.hpp"
-#include "platform/system_error_text.hpp"
 #include "text/utf8.hpp"
 
 namespace velloran {
@@ -58,12 +57,12 @@ std::string overflowing_number(const std::string& message) {
 // never comes, and opening without waiting refuses one at once.
 std::string read_regular_file(const std::string& path, const struct stat& status) {
     if (const auto fault = fault_unless_regular(status)) {
-        throw ConfigurationError::cannot_read(path, fault->reason());
+        throw ConfigurationError::cannot_read(path, *fault);
     }
     auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
-    if (!opened) throw ConfigurationError::cannot_read(path, opened.fault().reason());
+    if (!opened) throw ConfigurationError::cannot_read(path, opened.fault());
     auto text = read_to_end(opened.value().fd.get(), opened.value().size);
-    if (!text) throw ConfigurationError::cannot_read(path, text.fault().reason());
+    if (!text) throw ConfigurationError::cannot_read(path, text.fault());
     return std::move(text).value();
 }
 
@@ -91,7 +90,7 @@ std::optional<Json> read_config_file(const std::string& path) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == EACCES) {
             return std::nullopt;
         }
-        throw ConfigurationError::cannot_read(path, system_error_text(errno));
+        throw ConfigurationError::cannot_read(path, FileFault::from_errno(errno));
     }
     const std::string text = read_regular_file(path, status);
     if (const auto fault = utf8::find_malformation(text)) {

@@ -11,6 +11,7 @@
 #include "config/config_file.hpp"
 #include "discovery/project_processor.hpp"
 #include "exhibit/exhibit_document.hpp"
+#include "exhibit/exhibit_failures.hpp"
 #include "exhibit/exhibit_order.hpp"
 #include "exhibit/exhibit_report.hpp"
 #include "exhibit/file_analysis.hpp"
@@ -69,18 +70,19 @@ Exhibit::Exhibit(ExhibitSettings settings, std::ostream& console)
       console_(console),
       info_(settings_.request, {.enabled_header = true, .enabled_page_number = true},
             ProjectInfo::no_limit, console),
-      warnings_(info_.warnings()) {}
+      walk_warnings_(info_.warnings()) {}
 
 void Exhibit::run() {
     start_run(info_, settings_.request.echo,
               "I'm going to make the registration exhibit of " + info_.project_root() + ".",
               console_);
     report_progress({.current_file = info_.source_root()});
-    files_ = walk_project(info_, ProjectProcessor::Interest::language_table, warnings_, tally_);
+    files_ = walk_project(info_, ProjectProcessor::Interest::language_table, walk_warnings_,
+                          tally_);
     order_files();
     read_program();
     if (printed_source_lines_ == 0) {
-        throw std::runtime_error("no source lines found in \"" + info_.source_root() + "\"");
+        throw no_source_lines(info_.source_root());
     }
     put_rest_between_logic();
     find_sensitive_data();
@@ -118,10 +120,7 @@ std::optional<std::size_t> Exhibit::choose_first_file() {
         const auto found = std::ranges::find_if(files_, [&](const FileInfo& file) {
             return normal_form(file.file_path()) == wanted;
         });
-        if (found == files_.end()) {
-            throw std::runtime_error("cannot put \"" + settings_.first_file +
-                                     "\" first: it is not one of the project's source files");
-        }
+        if (found == files_.end()) throw first_file_refusal(settings_.first_file, wanted, tally_);
         first_.reason = "named as the first file";
         first_.choice = FirstFile::Choice::named;
         return static_cast<std::size_t>(found - files_.begin());
@@ -188,7 +187,7 @@ void Exhibit::read_program() {
                 const std::string& path = files_[i].file_path();
                 const auto& selection = *settings_.request.selection;
                 auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
-                if (!opened) throw SourceReadError::cannot_open(path, opened.fault().reason());
+                if (!opened) throw SourceReadError::cannot_open(path, opened.fault());
                 if (opened.value().size > settings_.largest_file_held) {
                     analyse_large_file(files_[i], opened.value().fd.get(),
                                        stream_block_size(settings_.largest_file_held),
@@ -312,6 +311,10 @@ void Exhibit::report_progress(const ExhibitProgress& progress) const {
     if (settings_.progress && !settings_.progress(progress)) throw RunCancelled();
 }
 
+std::vector<std::string> Exhibit::warnings() const {
+    return with_missing_character_warnings(walk_warnings_, missing_characters_);
+}
+
 std::string Exhibit::output_path(const std::string& name) const {
     return info_.get_output_file_path(name);
 }
@@ -334,7 +337,7 @@ void Exhibit::write_outputs() {
                           write_exhibit_document(lines_, request.software_name,
                                                  request.software_version, path);
                       },
-                      warnings_);
+                      missing_characters_);
 }
 
 std::string Exhibit::source_relative(const std::string& path) const {

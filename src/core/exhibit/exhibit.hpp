@@ -18,6 +18,7 @@
 #include "layout/exhibit_lines.hpp"
 #include "layout/line_layout.hpp"
 #include "layout/page_format.hpp"
+#include "layout/pdf_writer.hpp"
 #include "project_info.hpp"
 #include "run_totals.hpp"
 #include "selection/selection_tally.hpp"
@@ -43,8 +44,16 @@ public:
 
     const ProjectInfo& info() const noexcept { return info_; }
     const RunTotals& totals() const noexcept { return totals_; }
-    // What the run found that the user should hear of, as Project::warnings.
-    const std::vector<std::string>& warnings() const noexcept { return warnings_; }
+    // What the run found that the user should hear of, as Project::warnings: the walk's
+    // warnings, then one per PDF with characters no font has.
+    std::vector<std::string> warnings() const;
+    // The configuration file's and the walk's warnings alone: keys and entries that do
+    // nothing, files of a kind no language reads.
+    const std::vector<std::string>& walk_warnings() const noexcept { return walk_warnings_; }
+    // Per PDF written, the characters no font has.
+    const std::vector<layout::MissingCharacters>& missing_characters() const noexcept {
+        return missing_characters_;
+    }
     const FileList& files() const noexcept { return files_; }
     const ProgramSize& program_size() const noexcept { return size_; }
     // A licence or copyright notice at the top of a file: maybe someone else's code.
@@ -132,7 +141,8 @@ private:
     std::vector<NotText> not_text_;
     std::vector<SensitiveLine> sensitive_;
     layout::ExhibitLines lines_;
-    std::vector<std::string> warnings_;
+    std::vector<std::string> walk_warnings_;
+    std::vector<layout::MissingCharacters> missing_characters_;
 };
 
 }  // namespace velloran::exhibit

@@ -47,8 +47,7 @@ private:
 };
 
 SourceReadError changed(const FileInfo& file) {
-    return SourceReadError::cannot_read(file.file_path(),
-                                        "it changed while the exhibit was being made");
+    return SourceReadError::changed_while_read(file.file_path());
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ LineTally take_large_file_lines(const FileInfo& file, std::uint32_t index,
                                 std::size_t longest_held, SourceLineCut& cut) {
     const std::string& path = file.file_path();
     auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
-    if (!opened) throw SourceReadError::cannot_open(path, opened.fault().reason());
+    if (!opened) throw SourceReadError::cannot_open(path, opened.fault());
     SourceTextStream stream(path, opened.value().fd.get(), analysis.decoded.encoding,
                             stream_block_size(longest_held));
     text::StreamedLines lines(longest_held);

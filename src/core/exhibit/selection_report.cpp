@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "exhibit/exhibit.hpp"
+#include "exhibit/sensitive_groups.hpp"
 #include "selection/sensitive_data.hpp"
 #include "selection/tally_report.hpp"
 #include "text/number_ranges.hpp"
@@ -72,24 +71,6 @@ void print_owner_hint(const Exhibit& exhibit, std::ostream& console) {
 
 using Kind = selection::SensitiveFinding::Kind;
 
-// The findings of one kind in one file: the page and the source line of each.
-struct SensitiveFindings {
-    std::vector<std::uint64_t> pages;
-    std::vector<std::uint64_t> source_lines;
-};
-
-// Keyed by the file's index, so that the files come in the exhibit's order.
-std::map<std::pair<std::uint32_t, Kind>, SensitiveFindings> sensitive_findings_by_file_and_kind(
-    const Exhibit& exhibit) {
-    std::map<std::pair<std::uint32_t, Kind>, SensitiveFindings> grouped;
-    for (const Exhibit::SensitiveLine& line : exhibit.sensitive_lines()) {
-        SensitiveFindings& findings = grouped[{line.file, line.kind}];
-        findings.pages.push_back(line.page);
-        findings.source_lines.push_back(line.source_line);
-    }
-    return grouped;
-}
-
 std::string_view plural(Kind kind) {
     switch (kind) {
         case Kind::email_address:
@@ -106,20 +87,20 @@ std::string_view plural(Kind kind) {
     return "findings of sensitive data";
 }
 
-// "page 3" or "pages 3-5, 9": enough ranges to show where they are, not a line per page.
-std::string numbered(std::string_view noun, const std::vector<std::uint64_t>& numbers) {
-    constexpr std::size_t most_ranges = 10;
-    const auto [lowest, highest] = std::ranges::minmax(numbers);
-    return std::string(noun) + (lowest == highest ? " " : "s ") +
-           text::number_ranges(numbers, most_ranges);
+// "page 3" or "pages 3-5, 9".
+std::string numbered(std::string_view noun, const std::vector<text::NumberRange>& ranges) {
+    const bool one = ranges.size() == 1 && ranges.front().first == ranges.front().last;
+    return std::string(noun) + (one ? " " : "s ") +
+           text::ranges_text(ranges, sensitive_ranges_named);
 }
 
 // "phone number on page 3" for one, "200 phone numbers on pages 3-12" for more.
-std::string findings_text(Kind kind, const SensitiveFindings& findings) {
-    const std::size_t count = findings.pages.size();
-    const std::string what = count == 1 ? std::string(selection::describe(kind))
-                                        : std::to_string(count) + " " + std::string(plural(kind));
-    return what + " on " + numbered("page", findings.pages);
+std::string findings_text(const SensitiveGroup& group) {
+    const std::string what = group.count == 1
+                                 ? std::string(selection::describe(group.kind))
+                                 : std::to_string(group.count) + " " +
+                                       std::string(plural(group.kind));
+    return what + " on " + numbered("page", group.pages);
 }
 
 void print_warnings(const Exhibit& exhibit, std::ostream& console) {
@@ -134,10 +115,10 @@ void print_warnings(const Exhibit& exhibit, std::ostream& console) {
                 << exhibit.project_relative(files[notice.file].file_path()) << ": \""
                 << notice.first_line << "\" (someone else's code? left in)\n";
     }
-    for (const auto& [where, findings] : sensitive_findings_by_file_and_kind(exhibit)) {
-        console << "Warning: " << findings_text(where.second, findings) << ": "
-                << exhibit.project_relative(files[where.first].file_path()) << ' '
-                << numbered("line", findings.source_lines) << '\n';
+    for (const SensitiveGroup& group : sensitive_groups(exhibit)) {
+        console << "Warning: " << findings_text(group) << ": "
+                << exhibit.project_relative(files[group.file].file_path()) << ' '
+                << numbered("line", group.source_lines) << '\n';
     }
 }
 

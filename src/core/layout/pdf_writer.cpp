@@ -13,12 +13,22 @@ namespace velloran::layout {
 
 namespace {
 
-// Enough to show what kind of text lacks a font; the count says the rest.
-constexpr std::size_t characters_named = 8;
+// "U+23CF ⏏, U+2460 ① and 5 more".
+std::string character_list(const std::vector<char32_t>& characters) {
+    std::string list;
+    const std::size_t named = std::min(characters.size(), missing_characters_named);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) list += ", ";
+        list += character_name(characters[i]);
+    }
+    if (named < characters.size()) {
+        list += " and " + std::to_string(characters.size() - named) + " more";
+    }
+    return list;
+}
 
-// "U+23CF ⏏", as Unicode names characters, with the character itself where a console shows it
-// harmlessly: never a control, a format character (one that reverses the text, say) or a
-// separator.
+}  // namespace
+
 std::string character_name(char32_t character) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
@@ -32,22 +42,6 @@ std::string character_name(char32_t character) {
     name.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
     return name;
 }
-
-// "U+23CF ⏏, U+2460 ① and 5 more".
-std::string character_list(const std::vector<char32_t>& characters) {
-    std::string list;
-    const std::size_t named = std::min(characters.size(), characters_named);
-    for (std::size_t i = 0; i < named; ++i) {
-        if (i > 0) list += ", ";
-        list += character_name(characters[i]);
-    }
-    if (named < characters.size()) {
-        list += " and " + std::to_string(characters.size() - named) + " more";
-    }
-    return list;
-}
-
-}  // namespace
 
 void add_missing_character_warnings(const std::vector<char32_t>& missing, const std::string& path,
                                     std::vector<std::string>& warnings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +28,22 @@ struct PdfHeader {
 using PdfWriter = std::function<std::vector<char32_t>(
     const ExhibitLines& lines, const PdfHeader& header, AtomicFile& file,
     const std::filesystem::path& path)>;
+
+// The characters that no font has in the PDF at `path`, which it shows as boxed question
+// marks, in the order the writer gave them.
+struct MissingCharacters {
+    std::string path;
+    std::vector<char32_t> characters;
+};
+
+// The characters a warning of missing characters names before it gives the count of the
+// rest: enough to show what kind of text lacks a font.
+inline constexpr std::size_t missing_characters_named = 8;
+
+// "U+23CF ⏏", as Unicode names characters, with the character itself where a console shows
+// it harmlessly: never a control, a format character (one that reverses the text, say) or a
+// separator.
+std::string character_name(char32_t character);
 
 // Adds one warning to `warnings` for the characters of `missing`, which the PDF at `path`
 // shows as boxed question marks: how many there are and the first few of them. Nothing when

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "platform/regular_file.hpp"
-#include "platform/system_error_text.hpp"
 
 namespace velloran {
 namespace {
@@ -64,14 +63,12 @@ AtomicFile::AtomicFile(std::filesystem::path target)
         if (errno == EEXIST) continue;
         const int error = errno;
         temporary_.clear();
-        if (error == ENOENT) {
-            fail("the folder \"" + folder_of(written_).string() + "\" does not exist");
-        }
-        fail("cannot create a file in \"" + folder_of(written_).string() +
-             "\": " + system_error_text(error));
+        const std::string folder = folder_of(written_).string();
+        if (error == ENOENT) throw SaveError::folder_missing(target_.string(), folder);
+        throw SaveError::cannot_create(target_.string(), folder, FileFault::from_errno(error));
     }
     temporary_.clear();
-    fail("cannot find a free temporary name in \"" + folder_of(written_).string() + "\"");
+    throw SaveError::no_free_name(target_.string(), folder_of(written_).string());
 }
 
 // The file that the save replaces must be one that a plain write could write in place: a
@@ -79,10 +76,9 @@ AtomicFile::AtomicFile(std::filesystem::path target)
 std::optional<struct stat> AtomicFile::check_replaceable() const {
     struct stat status {};
     if (::stat(written_.c_str(), &status) != 0) return std::nullopt;
-    if (S_ISDIR(status.st_mode)) fail(it_is_a_folder);
-    if (!S_ISREG(status.st_mode)) fail("it is not a regular file");
+    if (const auto fault = fault_unless_regular(status)) fail(*fault);
     const int fd = ::open(written_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) fail(system_error_text(errno));
+    if (fd < 0) fail(FileFault::from_errno(errno));
     ::close(fd);
     return status;
 }
@@ -96,7 +92,7 @@ void AtomicFile::take_over_owner_and_mode(const struct stat& existing) {
     if (::fchmod(fd_.get(), existing.st_mode & 07777) != 0) {
         const int error = errno;
         remove_temporary();
-        fail(system_error_text(error));
+        fail(FileFault::from_errno(error));
     }
 }
 
@@ -110,8 +106,8 @@ void AtomicFile::remove_temporary() noexcept {
     }
 }
 
-void AtomicFile::fail(std::string_view reason) const {
-    throw SaveError("cannot save \"" + target_.string() + "\": " + std::string(reason));
+void AtomicFile::fail(const FileFault& fault) const {
+    throw SaveError::cannot_write(target_.string(), fault);
 }
 
 void AtomicFile::write(std::string_view bytes) {
@@ -121,7 +117,7 @@ void AtomicFile::write(std::string_view bytes) {
             if (errno == EINTR) continue;
             const int error = errno;
             remove_temporary();
-            fail(system_error_text(error));
+            fail(FileFault::from_errno(error));
         }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }
@@ -133,13 +129,13 @@ void AtomicFile::commit() {
     if (::fsync(fd_.get()) != 0) {
         const int error = errno;
         remove_temporary();
-        fail(system_error_text(error));
+        fail(FileFault::from_errno(error));
     }
     fd_.reset();
     if (::rename(temporary_.c_str(), written_.c_str()) != 0) {
         const int error = errno;
         remove_temporary();
-        fail(error == EISDIR ? std::string(it_is_a_folder) : system_error_text(error));
+        fail(error == EISDIR ? FileFault::folder() : FileFault::from_errno(error));
     }
     temporary_.clear();
     // The rename itself reaches the disk with the folder; a failure here loses nothing.

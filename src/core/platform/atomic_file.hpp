@@ -4,20 +4,14 @@
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/regular_file.hpp"
+#include "platform/save_error.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace velloran {
-
-// A file that could not be saved: the message names the target and says why.
-class SaveError : public std::runtime_error {
-public:
-    explicit SaveError(const std::string& message) : std::runtime_error(message) {}
-};
-
 
 // Replaces a file whole or not at all. The new content goes to a temporary file in the
 // target's folder, which `commit` flushes to disk and renames over the target; until then
@@ -46,7 +40,7 @@ public:
 private:
     std::optional<struct stat> check_replaceable() const;
     void take_over_owner_and_mode(const struct stat& existing);
-    [[noreturn]] void fail(std::string_view reason) const;
+    [[noreturn]] void fail(const FileFault& fault) const;
     void remove_temporary() noexcept;
 
     std::filesystem::path target_;

@@ -5,7 +5,7 @@
 namespace velloran {
 
 OutOfMemory::OutOfMemory(const std::string& path)
-    : std::runtime_error("ran out of memory while working on \"" + path + "\"") {}
+    : std::runtime_error("ran out of memory while working on \"" + path + "\""), path_(path) {}
 
 std::exception_ptr failure_on_file(const std::string& path) noexcept {
     try {

@@ -11,6 +11,11 @@ namespace velloran {
 class OutOfMemory : public std::runtime_error {
 public:
     explicit OutOfMemory(const std::string& path);
+
+    const std::string& path() const noexcept { return path_; }
+
+private:
+    std::string path_;
 };
 
 // For a catch block working on the file at `path`: the exception being handled, with a

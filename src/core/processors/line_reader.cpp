@@ -10,7 +10,6 @@
 #include <variant>
 
 #include "platform/regular_file.hpp"
-#include "platform/system_error_text.hpp"
 #include "processors/line_end_scan.hpp"
 #include "processors/source_read_error.hpp"
 #include "text/source_decoding.hpp"
@@ -124,7 +123,7 @@ std::uint64_t LineReader::open() {
     auto opened = open_regular_file(path_.c_str(), OpenWait::never_wait);
     if (!opened) {
         state_ = State::finished;
-        throw SourceReadError::cannot_open(path_, opened.fault().reason());
+        throw SourceReadError::cannot_open(path_, opened.fault());
     }
     fd_ = std::move(opened.value().fd);
     size_at_open_ = opened.value().size;
@@ -172,11 +171,11 @@ void LineReader::judge_encoding() {
 
 std::string LineReader::read_whole_file_again() {
     if (::lseek(fd_.get(), 0, SEEK_SET) != 0) {
-        throw SourceReadError::cannot_read(path_, system_error_text(errno));
+        throw SourceReadError::cannot_read(path_, FileFault::from_errno(errno));
     }
     auto bytes = read_to_end(fd_.get(), data_end_);
     fd_.reset();
-    if (!bytes) throw SourceReadError::cannot_read(path_, bytes.fault().reason());
+    if (!bytes) throw SourceReadError::cannot_read(path_, bytes.fault());
     return std::move(bytes).value();
 }
 
@@ -194,7 +193,7 @@ void LineReader::serve_text(std::string_view text) {
 void LineReader::fill_buffer() {
     make_room_for_a_block();
     const ssize_t count = read_retrying(fd_.get(), buffer_.get() + data_end_, block_size_);
-    if (count < 0) throw SourceReadError::cannot_read(path_, system_error_text(errno));
+    if (count < 0) throw SourceReadError::cannot_read(path_, FileFault::from_errno(errno));
     if (count == 0) {
         at_end_of_file_ = true;
     } else {

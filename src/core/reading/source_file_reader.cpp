@@ -10,7 +10,7 @@ namespace velloran {
 std::string_view SourceFileReader::read(const std::string& path) {
     // Without waiting, so that a named pipe put where a source file was cannot stall the run.
     auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
-    if (!opened) throw SourceReadError::cannot_open(path, opened.fault().reason());
+    if (!opened) throw SourceReadError::cannot_open(path, opened.fault());
     return read(path, opened.value());
 }
 
@@ -19,7 +19,7 @@ std::string_view SourceFileReader::read(const std::string& path, const OpenedFil
         reserve(size);
         return buffer_.get();
     });
-    if (!read) throw SourceReadError::cannot_read(path, read.fault().reason());
+    if (!read) throw SourceReadError::cannot_read(path, read.fault());
     return {buffer_.get(), read.value()};
 }
 

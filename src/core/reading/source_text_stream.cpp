@@ -10,7 +10,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/system_error_text.hpp"
 #include "processors/source_read_error.hpp"
 #include "text/utf8.hpp"
 
@@ -27,7 +26,7 @@ std::size_t pread_fully(const std::string& path, int fd, char* at, std::size_t s
         const ssize_t got = ::pread(fd, at + done, size - done, static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw SourceReadError::cannot_read(path, system_error_text(errno));
+            throw SourceReadError::cannot_read(path, FileFault::from_errno(errno));
         }
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
@@ -197,7 +196,9 @@ std::uint64_t SourceTextStream::line_number_at(std::uint64_t offset) {
 LargeFileEncoding choose_large_file_encoding(const std::string& path, int fd,
                                              const text::UndecodableSource& utf8_fault) {
     struct stat status {};
-    if (::fstat(fd, &status) != 0) throw SourceReadError::cannot_read(path, system_error_text(errno));
+    if (::fstat(fd, &status) != 0) {
+        throw SourceReadError::cannot_read(path, FileFault::from_errno(errno));
+    }
     const auto file_size = static_cast<std::uint64_t>(status.st_size);
     // One byte more than the sample tells whether the sample is the whole file.
     std::string sample(std::min<std::uint64_t>(file_size + 1, encoding_sample_size + 1), '\0');
