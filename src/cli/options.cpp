@@ -46,6 +46,11 @@ void describe_selection(CLI::App& app, Options& options, CLI::Option* exhibit) {
                    "Leave out what this pattern matches (git's ignore syntax, relative to the "
                    "project directory); repeatable")
         ->allow_extra_args(false);
+    app.add_option("--include", options.include_anyway,
+                   "With --exhibit: put this file or folder in whatever the rules say, relative "
+                   "to the project directory; repeatable")
+        ->allow_extra_args(false)
+        ->needs(exhibit);
     app.add_option("--owner", options.owners,
                    "With --exhibit: the copyright holder (著作权人); a file whose opening notice "
                    "claims it for someone else is left out; repeatable")
@@ -71,6 +76,7 @@ selection::SelectionSettings selection_settings(const Options& options,
     if (options.include_all) settings.smart_select = settings.program_only = false;
     settings.include_tests = options.include_tests;
     settings.exclude = options.exclude;
+    settings.include_anyway = options.include_anyway;
     settings.owners = options.owners;
     settings.keep_comments = options.keep_comments;
     if (!options.encoding.empty()) settings.detect_encoding = options.encoding == "auto";

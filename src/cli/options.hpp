@@ -30,6 +30,7 @@ struct Options {
     bool include_tests = false;
     bool include_all = false;
     std::vector<std::string> exclude;
+    std::vector<std::string> include_anyway;
     std::vector<std::string> owners;
     bool keep_comments = false;
     std::string encoding;  // "auto" or "utf-8"; empty: the mode's default

@@ -15,12 +15,14 @@
 #include <variant>
 
 #include "content_scroll_area.hpp"
+#include "excluded_list.hpp"
 #include "exhibit_preview.hpp"
 #include "exhibit_request.hpp"
 #include "exhibit_run_start.hpp"
 #include "exhibit_summary.hpp"
 #include "exhibit_worker.hpp"
 #include "failure_texts.hpp"
+#include "path_list.hpp"
 #include "progress_panel.hpp"
 #include "widgets.hpp"
 
@@ -59,6 +61,11 @@ ExhibitDialog::ExhibitDialog(const ExhibitStart& start, QWidget* parent)
     columns->addWidget(preview_, 1);
 
     connect_choosers();
+    // What the results show can be put back in, or left out, on the next run.
+    connect(&summary_->excluded_list(), &ExcludedList::put_back_requested, fields_.include_anyway,
+            &PathList::add);
+    connect(preview_, &ExhibitPreview::exclude_requested, this,
+            [this](const QString& path) { fields_.exclude_path(path); });
     connect(progress_, &ProgressPanel::cancel_requested, this, [this] {
         worker_->cancel();
         progress_->show_cancelling();

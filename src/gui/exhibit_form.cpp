@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "exhibit_form_defaults.hpp"
+#include "exhibit_request.hpp"
+#include "path_list.hpp"
 
 namespace velloran::gui {
 namespace {
@@ -134,6 +136,14 @@ QPlainTextEdit* add_exclude(QGroupBox& box, int row) {
     return exclude;
 }
 
+PathList* add_include_anyway(QGroupBox& box, int row) {
+    auto* paths = new PathList(QStringLiteral("include_anyway"), &box);
+    paths->setToolTip(QStringLiteral(
+        "相对于项目目录；无论规则如何都收入材料的文件或文件夹，在选择结果中点“放回”添加"));
+    grid_of(box).addWidget(paths, row, 1, 1, 2);
+    return paths;
+}
+
 void create_selection_group(QWidget& dialog, QVBoxLayout& column, ExhibitFields& fields) {
     QGroupBox& box = *add_group(dialog, column, QStringLiteral("文件选择"));
     add_label(box, 0, QStringLiteral("首个文件："));
@@ -145,11 +155,13 @@ void create_selection_group(QWidget& dialog, QVBoxLayout& column, ExhibitFields&
     fields.order = add_order(box, 1);
     add_label(box, 2, QStringLiteral("另外排除："));
     fields.exclude = add_exclude(box, 2);
-    fields.include_all = add_option(box, 3, QStringLiteral("include_all"),
+    add_label(box, 3, QStringLiteral("强制收入："));
+    fields.include_anyway = add_include_anyway(box, 3);
+    fields.include_all = add_option(box, 4, QStringLiteral("include_all"),
                                     QStringLiteral("包含全部文件（不排除第三方、生成和依赖文件）"));
     fields.include_tests =
-        add_option(box, 4, QStringLiteral("include_tests"), QStringLiteral("保留测试文件"));
-    fields.keep_comments = add_option(box, 5, QStringLiteral("keep_comments"),
+        add_option(box, 5, QStringLiteral("include_tests"), QStringLiteral("保留测试文件"));
+    fields.keep_comments = add_option(box, 6, QStringLiteral("keep_comments"),
                                       QStringLiteral("保留整行注释（空行仍然去掉）"));
 }
 
@@ -178,9 +190,16 @@ ExhibitRequest ExhibitFields::read() const {
             .first_file = first_file->text().trimmed(),
             .order = static_cast<exhibit::ExhibitOrder>(order->currentData().toInt()),
             .exclude = exclude->toPlainText().trimmed(),
+            .include_anyway = include_anyway->paths(),
             .include_all = include_all->isChecked(),
             .include_tests = include_tests->isChecked(),
             .keep_comments = keep_comments->isChecked()};
+}
+
+void ExhibitFields::exclude_path(const QString& relative) const {
+    const QString pattern = pattern_for_path(relative);
+    if (exclude->toPlainText().split(u'\n').contains(pattern)) return;
+    exclude->appendPlainText(pattern);
 }
 
 void ExhibitFields::set_enabled(bool enabled) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "exhibit/exhibit_settings.hpp"
 
@@ -13,6 +14,8 @@ class QVBoxLayout;
 class QWidget;
 
 namespace velloran::gui {
+
+class PathList;
 
 // What the exhibit dialog starts with: the main window's entries, where they hold text.
 struct ExhibitStart {
@@ -38,6 +41,8 @@ struct ExhibitRequest {
     exhibit::ExhibitOrder order = exhibit::ExhibitOrder::program;
     // Patterns as typed, one a line or separated by ";".
     QString exclude{};
+    // Paths relative to the project folder put in whatever the rules say.
+    QStringList include_anyway{};
     bool include_all = false;
     bool include_tests = false;
     bool keep_comments = false;
@@ -63,12 +68,16 @@ struct ExhibitFields {
     QPushButton* choose_first = nullptr;
     QComboBox* order = nullptr;
     QPlainTextEdit* exclude = nullptr;
+    PathList* include_anyway = nullptr;
     QCheckBox* include_all = nullptr;
     QCheckBox* include_tests = nullptr;
     QCheckBox* keep_comments = nullptr;
 
     // The inputs, every text without the blanks around it.
     ExhibitRequest read() const;
+    // Adds to the patterns left out one that matches the file or folder at `relative` (in
+    // the project folder; a folder's ends in '/') and nothing else, unless it is there.
+    void exclude_path(const QString& relative) const;
     // Turns every input on or off.
     void set_enabled(bool enabled) const;
 };
@@ -76,7 +85,7 @@ struct ExhibitFields {
 // Adds to `column` of `dialog` the three groups of inputs, in the order of keyboard
 // traversal: the project (folder, name, version, owners), the files to write (.docx, PDF and
 // page map, each with its check box), and the choice of files (the first file, the order,
-// patterns left out, all files or not, tests, comments). The output files start beside the
+// patterns left out, paths put in anyway, all files or not, tests, comments). The output files start beside the
 // project folder (see ExhibitFormDefaults).
 ExhibitFields create_exhibit_form(QWidget& dialog, QVBoxLayout& column, const ExhibitStart& start);
 

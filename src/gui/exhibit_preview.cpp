@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "exhibit/exhibit.hpp"
 #include "exhibit/page_map.hpp"
@@ -40,20 +41,27 @@ std::vector<QString> texts_of_pages(const layout::ExhibitLines& lines) {
     return pages;
 }
 
-// The page map's rows, as the list beside each page shows them, each file with its role.
-std::vector<QStringList> sources_of_pages(const exhibit::Exhibit& exhibit, std::size_t pages) {
-    std::vector<QStringList> sources(pages);
+// The page map's rows, as the list beside each page shows them, each file with its role;
+// and each row's file.
+struct PageSources {
+    std::vector<QStringList> texts;
+    std::vector<QStringList> files;
+};
+
+PageSources sources_of_pages(const exhibit::Exhibit& exhibit, std::size_t pages) {
+    PageSources sources{std::vector<QStringList>(pages), std::vector<QStringList>(pages)};
     for (const exhibit::PageMapRow& row :
          exhibit::page_map_rows(exhibit.lines().lines, lines_per_page)) {
         const FileInfo& source = exhibit.files()[row.file];
-        const QString file = from_utf8(exhibit.project_relative(source.file_path())) +
-                             QStringLiteral("（") + role_text(exhibit::role_of(source)) +
+        const QString path = from_utf8(exhibit.project_relative(source.file_path()));
+        const QString file = path + QStringLiteral("（") + role_text(exhibit::role_of(source)) +
                              QStringLiteral("）");
         const QString lines =
             row.first_line == row.last_line
                 ? QStringLiteral("第 %1 行").arg(row.first_line)
                 : QStringLiteral("第 %1–%2 行").arg(row.first_line).arg(row.last_line);
-        sources[row.page - 1] << file + QStringLiteral("：") + lines;
+        sources.texts[row.page - 1] << file + QStringLiteral("：") + lines;
+        sources.files[row.page - 1] << path;
     }
     return sources;
 }
@@ -78,7 +86,18 @@ ExhibitPreview::ExhibitPreview(QWidget* parent) : QWidget(parent) {
     sources_->setTextElideMode(Qt::ElideMiddle);
     sources_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     side->addWidget(sources_, 1);
+    exclude_source_ = new QPushButton(QStringLiteral("排除此文件"), this);
+    exclude_source_->setObjectName(QStringLiteral("exclude_source"));
+    exclude_source_->setAutoDefault(false);
+    exclude_source_->setToolTip(QStringLiteral("把所选的来源文件加入“另外排除”，下次生成时不收入"));
+    side->addWidget(exclude_source_);
     row->addLayout(side);
+    connect(exclude_source_, &QPushButton::clicked, this, [this] {
+        const QListWidgetItem* item = sources_->currentItem();
+        if (item) emit exclude_requested(item->data(Qt::UserRole).toString());
+    });
+    connect(sources_, &QListWidget::currentRowChanged, this,
+            [this](int current) { exclude_source_->setEnabled(current >= 0); });
     column->addLayout(row, 1);
     update_navigation();
 }
@@ -123,7 +142,9 @@ void ExhibitPreview::create_navigation(QVBoxLayout& column) {
 
 void ExhibitPreview::show_exhibit(const exhibit::Exhibit& exhibit) {
     page_texts_ = texts_of_pages(exhibit.lines());
-    page_sources_ = sources_of_pages(exhibit, page_texts_.size());
+    PageSources sources = sources_of_pages(exhibit, page_texts_.size());
+    page_sources_ = std::move(sources.texts);
+    page_source_files_ = std::move(sources.files);
     current_ = 0;
     const RunRequest& request = exhibit.settings().request;
     view_->set_pages(nullptr);
@@ -157,10 +178,13 @@ void ExhibitPreview::update_navigation() {
     page_number_->setSuffix(QStringLiteral(" / %1 页").arg(count));
     page_number_->setValue(current_ + 1);
     sources_->clear();
+    exclude_source_->setEnabled(false);
     if (count == 0) return;
-    for (const QString& source : page_sources_[static_cast<std::size_t>(current_)]) {
-        auto* item = new QListWidgetItem(source, sources_);
-        item->setToolTip(source);
+    const auto page = static_cast<std::size_t>(current_);
+    for (qsizetype i = 0; i < page_sources_[page].size(); ++i) {
+        auto* item = new QListWidgetItem(page_sources_[page][i], sources_);
+        item->setToolTip(item->text());
+        item->setData(Qt::UserRole, page_source_files_[page][i]);
     }
 }
 
@@ -169,6 +193,7 @@ void ExhibitPreview::clear() {
     images_.reset();
     page_texts_.clear();
     page_sources_.clear();
+    page_source_files_.clear();
     current_ = 0;
     update_navigation();
 }

@@ -27,7 +27,8 @@ class PageView;
 // The exhibit's pages as the PDF draws them, before they are uploaded: one page at a time
 // with the first, previous, next and last page and a page number entry "第 n / N 页", fitted
 // to the view or at its real size, and beside it the source files and line ranges the page
-// holds, a long path shortened in its middle.
+// holds, a long path shortened in its middle, and "排除此文件", which asks for the chosen
+// source file to be left out of the next run.
 class ExhibitPreview : public QWidget {
     Q_OBJECT
 
@@ -49,6 +50,10 @@ public:
     // What the list beside the page shows: "file：第 a–b 行" a row.
     QStringList page_sources(int index) const { return page_sources_.at(index); }
 
+signals:
+    // `path` is relative to the project folder.
+    void exclude_requested(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,6 +65,8 @@ private:
     std::unique_ptr<pdf::PageImages> images_;
     std::vector<QString> page_texts_;
     std::vector<QStringList> page_sources_;
+    // Each page's source files, relative to the project folder, one for each of its sources.
+    std::vector<QStringList> page_source_files_;
     int current_ = 0;
     QPushButton* first_ = nullptr;
     QPushButton* previous_ = nullptr;
@@ -69,6 +76,7 @@ private:
     QPushButton* fit_ = nullptr;
     PageView* view_ = nullptr;
     QListWidget* sources_ = nullptr;
+    QPushButton* exclude_source_ = nullptr;
 };
 
 }  // namespace velloran::gui

@@ -77,11 +77,23 @@ void select_files(const ExhibitRequest& request, selection::SelectionSettings& s
     if (request.include_all) selection.smart_select = selection.program_only = false;
     selection.include_tests = request.include_tests || request.include_all;
     selection.exclude = patterns_of(request.exclude);
+    for (const QString& path : request.include_anyway) selection.include_anyway.push_back(utf8(path));
     selection.owners = owners_of(request.owners);
     selection.keep_comments = request.keep_comments;
 }
 
 }  // namespace
+
+// Anchored at the project folder, so that a name alone does not match at every depth, and
+// with the characters a pattern gives a meaning to taken as themselves.
+QString pattern_for_path(const QString& relative) {
+    QString pattern = QStringLiteral("/");
+    for (const QChar character : relative) {
+        if (QStringLiteral("\\*?[").contains(character)) pattern += u'\\';
+        pattern += character;
+    }
+    return pattern;
+}
 
 std::optional<QString> path_in_folder(const QString& folder, const QString& path) {
     if (QDir::isRelativePath(path)) {

@@ -23,6 +23,10 @@ struct Refusal {
 // choice of files reach the settings as the command line's options do.
 std::variant<exhibit::ExhibitSettings, Refusal> exhibit_settings_for(const ExhibitRequest& request);
 
+// The pattern (git's ignore syntax, as --exclude takes it) that matches the file or folder at
+// `relative` in the project folder and nothing else; a folder's path ends in '/'.
+QString pattern_for_path(const QString& relative);
+
 // `path` relative to `folder` when it lies inside it (a relative path is taken as relative to
 // `folder` already), nothing otherwise.
 std::optional<QString> path_in_folder(const QString& folder, const QString& path);

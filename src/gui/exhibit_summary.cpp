@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "excluded_list.hpp"
 #include "exhibit/exhibit.hpp"
 #include "selection_texts.hpp"
 #include "summary_texts.hpp"
@@ -44,7 +45,10 @@ ExhibitSummary::ExhibitSummary(QWidget* parent) : QWidget(parent) {
     // What the choice of files did: which languages the program's lines are in.
     QGroupBox* selection = group(*this, QStringLiteral("选择结果"));
     selection_ = value_label(*selection, QStringLiteral("exhibit_selection"));
-    (new QVBoxLayout(selection))->addWidget(selection_);
+    excluded_ = new ExcludedList(selection);
+    auto* selection_column = new QVBoxLayout(selection);
+    selection_column->addWidget(selection_);
+    selection_column->addWidget(excluded_);
 
     QGroupBox* warnings = group(*this, QStringLiteral("警告"));
     warnings_ = new QListWidget(warnings);
@@ -110,6 +114,7 @@ void ExhibitSummary::fill_selection(const exhibit::Exhibit& exhibit) {
         if (!part.isEmpty()) parts << part;
     }
     selection_->setText(parts.join(u'\n'));
+    excluded_->show_exhibit(exhibit);
 }
 
 // A warning may be longer than the list is wide: its tooltip holds the whole of it.

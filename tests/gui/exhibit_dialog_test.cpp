@@ -160,8 +160,8 @@ private slots:
             "write_pdf",    "pdf_file",            "choose_pdf",
             "write_map",    "map_file",            "choose_map",
             "first_file",   "choose_first_file",   "exhibit_order",
-            "exclude_patterns", "include_all",     "include_tests",
-            "keep_comments", "generate"};
+            "exclude_patterns", "include_anyway",  "include_all",
+            "include_tests", "keep_comments",      "generate"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -21,6 +21,7 @@
 #include "exhibit/page_map.hpp"
 #include "exhibit/program_entry.hpp"
 #include "exhibit/program_order.hpp"
+#include "exhibit/text_judging.hpp"
 #include "layout/page_format.hpp"
 #include "layout/pdf_writer.hpp"
 #include "platform/out_of_memory.hpp"
@@ -175,9 +176,10 @@ void Exhibit::put_rest_between_logic() {
 // lines of the pages depend on every file before.
 void Exhibit::read_program() {
     ExhibitProgress progress{.files = files_.size(), .current_file = {}};
+    const TextJudging judging(*settings_.request.selection, files_, info_.project_root());
     OrderedPool<ReadFile> reading(
         files_.size(), default_reading_threads(), files_ahead, bytes_ahead,
-        [this](std::size_t i, ReadFile& slot) -> std::size_t {
+        [this, &judging](std::size_t i, ReadFile& slot) -> std::size_t {
             slot.analysis.clear();
             slot.reader.release_if_larger_than(kept_buffer_size);
             if (slot.analysis.kept.capacity() * sizeof(FileAnalysis::KeptLine) > kept_buffer_size) {
@@ -185,7 +187,7 @@ void Exhibit::read_program() {
             }
             try {
                 const std::string& path = files_[i].file_path();
-                const auto& selection = *settings_.request.selection;
+                const auto& selection = judging.for_file(i);
                 auto opened = open_regular_file(path.c_str(), OpenWait::never_wait);
                 if (!opened) throw SourceReadError::cannot_open(path, opened.fault());
                 if (opened.value().size > settings_.largest_file_held) {
@@ -207,7 +209,8 @@ void Exhibit::read_program() {
         progress.current_file = files_[i].file_path();
         report_progress(progress);
         try {
-            take_file(static_cast<std::uint32_t>(i), reading.next().analysis);
+            take_file(static_cast<std::uint32_t>(i), reading.next().analysis,
+                      judging.for_file(i));
             if (i < logic_files_) logic_ends_.push_back(cut_.program_lines());
         } catch (const std::bad_alloc&) {
             throw OutOfMemory(files_[i].file_path());
@@ -219,9 +222,9 @@ void Exhibit::read_program() {
     totals_.lines_extracted = printed_source_lines_;
 }
 
-void Exhibit::take_file(std::uint32_t index, const FileAnalysis& analysis) {
+void Exhibit::take_file(std::uint32_t index, const FileAnalysis& analysis,
+                        const selection::SelectionSettings& selection) {
     FileInfo& file = files_[index];
-    const selection::SelectionSettings& selection = *settings_.request.selection;
     if (analysis.failure) {
         take_failure(index, analysis.failure);
         return;

@@ -113,7 +113,9 @@ private:
     std::optional<std::size_t> choose_first_file();
     void put_rest_between_logic();
     void read_program();
-    void take_file(std::uint32_t index, const FileAnalysis& analysis);
+    // `selection` is what the file's text is judged by (TextJudging).
+    void take_file(std::uint32_t index, const FileAnalysis& analysis,
+                   const selection::SelectionSettings& selection);
     void take_failure(std::uint32_t index, const std::exception_ptr& failure);
     std::string source_relative(const std::string& path) const;
     void take_lines(std::uint32_t index, const FileAnalysis& analysis);

@@ -15,8 +15,8 @@ using Kind = ExclusionRule::Kind;
 
 PathSelector::PathSelector(const SelectionSettings& settings, std::string_view project_root,
                            std::string_view source_root)
-    : settings_(settings) {
-    if (!settings_.exclude.empty()) {
+    : settings_(settings), forced_(settings.include_anyway) {
+    if (!settings_.exclude.empty() || !forced_.empty()) {
         source_prefix_ = folder_inside(project_root, source_root);
         patterns_.reserve(settings_.exclude.size());
         for (const std::string& pattern : settings_.exclude) patterns_.emplace_back(pattern);
@@ -30,7 +30,18 @@ bool PathSelector::applies(const SelectionSettings& settings) {
 
 std::optional<ExclusionRule> PathSelector::folder_rule(std::string_view relative,
                                                        std::string_view name) {
-    if (relative.empty()) return std::nullopt;
+    if (relative.empty() || is_forced(relative)) return std::nullopt;
+    auto rule = entered_folder_rule(relative);
+    if (!rule) rule = rule_of_folder(relative, name);
+    if (!rule || forced_.empty()) return rule;
+    const auto path = project_path(relative);
+    if (!path || !forced_.lies_below(*path)) return rule;
+    entered_.push_back({std::string(relative), *rule});
+    return std::nullopt;
+}
+
+std::optional<ExclusionRule> PathSelector::rule_of_folder(std::string_view relative,
+                                                          std::string_view name) {
     if (auto rule = pattern_rule(relative, true)) return rule;
     if (!settings_.smart_select) return std::nullopt;
     if (is_dependency_folder(name)) return ExclusionRule{Kind::dependency_folder};
@@ -49,6 +60,13 @@ void PathSelector::listed_folder(std::string_view relative, bool holds_git_ignor
 
 std::optional<ExclusionRule> PathSelector::file_rule(std::string_view relative,
                                                      std::string_view name) {
+    if (is_forced(relative)) return std::nullopt;
+    if (auto rule = entered_folder_rule(relative)) return rule;
+    return rule_of_file(relative, name);
+}
+
+std::optional<ExclusionRule> PathSelector::rule_of_file(std::string_view relative,
+                                                        std::string_view name) {
     if (auto rule = pattern_rule(relative, false)) return rule;
     if (!settings_.smart_select) return std::nullopt;
     if (is_lock_file(name)) return ExclusionRule{Kind::lock_file};
@@ -64,9 +82,31 @@ std::optional<ExclusionRule> PathSelector::file_rule(std::string_view relative,
     return std::nullopt;
 }
 
+bool PathSelector::is_forced(std::string_view relative) const {
+    if (forced_.empty()) return false;
+    const auto path = project_path(relative);
+    return path && forced_.covers(*path);
+}
+
+std::optional<ExclusionRule> PathSelector::entered_folder_rule(std::string_view relative) const {
+    // The walk goes depth-first: the innermost entered folder was entered last.
+    for (auto folder = entered_.rbegin(); folder != entered_.rend(); ++folder) {
+        const std::string& at = folder->relative;
+        if (relative.starts_with(at) && relative.size() > at.size() && relative[at.size()] == '/') {
+            return folder->rule;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PathSelector::project_path(std::string_view relative) const {
+    if (!source_prefix_) return std::nullopt;
+    return *source_prefix_ + std::string(relative);
+}
+
 std::optional<ExclusionRule> PathSelector::pattern_rule(std::string_view relative,
                                                         bool is_folder) const {
-    if (!source_prefix_) return std::nullopt;
+    if (!source_prefix_ || patterns_.empty()) return std::nullopt;
     const std::string path = *source_prefix_ + std::string(relative);
     for (const IgnorePattern& pattern : patterns_) {
         if (pattern.matches(path, is_folder)) {

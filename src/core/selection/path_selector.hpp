@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "selection/exclusion_rule.hpp"
+#include "selection/forced_inclusions.hpp"
 #include "selection/git_ignore.hpp"
 #include "selection/ignore_pattern.hpp"
 #include "selection/selection_settings.hpp"
@@ -21,6 +22,10 @@ namespace velloran::selection {
 //  5. with program_only, what is not the program at all (not_program_paths), tests by more
 //     conventions too;
 //  6. with smart_select, what git ignores.
+// A path listed in SelectionSettings::include_anyway, or below a listed folder, no rule
+// leaves out. A folder a rule leaves out that holds a listed path is entered all the same,
+// and what else lies in it is left out by that folder's rule, path by path.
+//
 // Git comes last because it is the one rule that asks the file system; the cheap name
 // rules spare it most of the paths they leave out. Version control folders (.git) are never
 // walked at all: they are no one's code and no rule to report (is_version_control_folder).
@@ -45,6 +50,8 @@ public:
     std::optional<ExclusionRule> file_rule(std::string_view relative, std::string_view name);
 
 private:
+    std::optional<ExclusionRule> rule_of_folder(std::string_view relative, std::string_view name);
+    std::optional<ExclusionRule> rule_of_file(std::string_view relative, std::string_view name);
     std::optional<ExclusionRule> pattern_rule(std::string_view relative, bool is_folder) const;
 
     SelectionSettings settings_;
@@ -53,6 +60,19 @@ private:
     // there: "" or ending in '/'; none when it lies outside it.
     std::optional<std::string> source_prefix_;
     std::optional<GitIgnore> git_;
+    ForcedInclusions forced_;
+    // Folders a rule leaves out, entered to reach a forced path below them, with that rule.
+    struct EnteredFolder {
+        std::string relative;
+        ExclusionRule rule;
+    };
+    std::vector<EnteredFolder> entered_;
+
+    // The forced paths' verdict on `relative`: true when a forced path covers it.
+    bool is_forced(std::string_view relative) const;
+    // The rule of the entered folder `relative` lies in, or none.
+    std::optional<ExclusionRule> entered_folder_rule(std::string_view relative) const;
+    std::optional<std::string> project_path(std::string_view relative) const;
 };
 
 }  // namespace velloran::selection

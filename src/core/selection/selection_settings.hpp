@@ -19,6 +19,11 @@ struct SelectionSettings {
     bool include_tests = false;
     // Patterns in git's ignore syntax, relative to the project directory, left out as well.
     std::vector<std::string> exclude{};
+    // Files and folders, relative to the project directory, that go in whatever the rules
+    // over paths and the rules for machine-made or no-program text say; a file below a
+    // listed folder counts as listed. Such a file is still decoded, and still left out as a
+    // copy of an earlier file or as no text at all.
+    std::vector<std::string> include_anyway{};
     // Keep whole-line comments (blank lines always go).
     bool keep_comments = false;
     // Decode text that is not UTF-8 (GB18030, Big5, UTF-16, the Western sets) instead of
