@@ -44,19 +44,6 @@ void register_about_command(QMainWindow& root, [[maybe_unused]] QMenu& help) {
 #endif
 }
 
-// F10 opens the first menu, as desktops do: the menus' titles carry no mnemonic, so Alt with
-// a letter reaches none of them.
-void let_keyboard_reach_menus(QMainWindow& root, QMenuBar& bar) {
-    auto* reach = new QAction(&root);
-    reach->setObjectName(QStringLiteral("reach_menus"));
-    reach->setShortcut(Qt::Key_F10);
-    reach->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(reach, &QAction::triggered, &bar, [&bar] {
-        if (!bar.actions().isEmpty()) bar.setActiveAction(bar.actions().constFirst());
-    });
-    root.addAction(reach);
-}
-
 }  // namespace
 
 QString about_text() {
@@ -102,7 +89,6 @@ QAction* create_menus(QMainWindow& root, const std::function<void()>& open_exhib
 
     root.setMenuBar(bar);
     register_about_command(root, *help);
-    let_keyboard_reach_menus(root, *bar);
     return exhibit;
 }
 

@@ -132,17 +132,6 @@ private slots:
         QCOMPARE(box.text, velloran::gui::about_text());
     }
 
-    void f10_opens_the_file_menu_from_the_keyboard() {
-        ShownWindow shown;
-        shown.root.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&shown.root));
-        QTest::keyClick(&shown.root, Qt::Key_F10);
-        QMenuBar* bar = shown.root.menuBar();
-        QCOMPARE(bar->activeAction(), bar->actions().constFirst());
-        QTRY_VERIFY(menus_of(shown.root)[0]->isVisible());
-        QTest::keyClick(menus_of(shown.root)[0], Qt::Key_Escape);
-    }
-
     void quit_ends_the_event_loop_at_once_whatever_the_fields_hold() {
         ShownWindow shown;
         shown.root.findChild<QLineEdit*>(QStringLiteral("project_dir"))->setText("unsaved");
