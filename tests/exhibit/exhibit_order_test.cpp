@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,44 @@ TEST(ExhibitOrder, IsTheSameWhateverOrderTheFilesCameIn) {
     sort_in_exhibit_order(first, "/w/p/");
     sort_in_exhibit_order(second, "/w/p/");
     EXPECT_EQ(paths_of(first), paths_of(second));
+}
+
+// The order stated another way: each path as its list of (is a folder, name) pairs, compared
+// as lists. Random trees of short names that share their starts, with bytes above 0x7F and
+// the bytes around the separator ('-', '.', '0').
+std::vector<std::pair<bool, std::string>> components_of(const std::string& path) {
+    std::vector<std::pair<bool, std::string>> components;
+    std::size_t start = 0;
+    for (std::size_t slash; (slash = path.find('/', start)) != std::string::npos;
+         start = slash + 1) {
+        components.emplace_back(true, path.substr(start, slash - start));
+    }
+    components.emplace_back(false, path.substr(start));
+    return components;
+}
+
+TEST(ExhibitOrder, AgreesWithComparingThePathsComponentByComponent) {
+    const std::vector<std::string> names{"a", "a.c", "a-b", "a0", "ab", "B", "\xE4\xB8\xAD", "a b"};
+    std::mt19937 random(7);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 400; ++i) {
+        std::string path;
+        const int depth = static_cast<int>(random() % 4);
+        for (int level = 0; level <= depth; ++level) {
+            if (level > 0) path += '/';
+            path += names[random() % names.size()];
+        }
+        if (std::ranges::find(paths, path) == paths.end()) paths.push_back(path);
+    }
+    FileList files = files_at("/w/p", paths);
+    sort_in_exhibit_order(files, "/w/p");
+    std::vector<std::string> expected;
+    for (const std::string& path : paths) expected.push_back("/w/p/" + path);
+    // A file comes before a folder: false sorts first.
+    std::ranges::stable_sort(expected, [](const std::string& a, const std::string& b) {
+        return components_of(a) < components_of(b);
+    });
+    EXPECT_EQ(paths_of(files), expected);
 }
 
 struct EntryCase {

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                    .printed = {ten, "a"}},
         LayoutCase{.name = "AsciiThreeLines", .line = ten + ten + "ab", .width = 10,
                    .printed = {ten, ten, "ab"}},
+        LayoutCase{.name = "AsciiFillingTwoLines", .line = ten + ten, .width = 10,
+                   .printed = {ten, ten}},
         LayoutCase{.name = "CjkTwoColumnsEach", .line = "中文中文中", .width = 10,
                    .printed = {"中文中文中"}},
         LayoutCase{.name = "CjkWidthPlusOne", .line = "中文中文中文", .width = 10,
@@ -62,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Tab stops count along the whole line; the spaces of a tab may wrap like any others.
         LayoutCase{.name = "TabAcrossTheMargin", .line = "012345678\tx", .width = 10,
                    .printed = {"012345678 ", "  x"}},
+        LayoutCase{.name = "TabsOverTwoLines", .line = "\t\t\tx", .width = 10,
+                   .printed = {"          ", "  x"}},
+        LayoutCase{.name = "TabEndingAtTheMargin", .line = "ab\t\t", .width = 8,
+                   .printed = {"ab      "}},
+        LayoutCase{.name = "TabOnly", .line = "\t", .width = 10, .printed = {"    "}},
         LayoutCase{.name = "ControlsLeftOut", .line = std::string("a\x01" "b\x0c" "c"),
                    .width = 10, .printed = {"abc"}},
         LayoutCase{.name = "NoncharacterLeftOut", .line = "a\xEF\xBF\xBF" "b", .width = 10,
@@ -69,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{.name = "CombiningMarkTakesAColumn", .line = "e\xCC\x81" "e", .width = 2,
                    .printed = {"e\xCC\x81", "e"}}),
     [](const auto& info) { return info.param.name; });
+
+// The count is worked out without laying out a line of plain ASCII and tabs; it must still
+// be what the layout gives.
+TEST_P(LineLayoutTest, CountsThePrintedLinesItGives) {
+    layout::PrintedLines scratch;
+    EXPECT_EQ(layout::LineLayout(GetParam().width).printed_line_count(GetParam().line, scratch),
+              GetParam().printed.size());
+}
 
 TEST(LineLayout, ReusesItsBufferFromLineToLine) {
     layout::PrintedLines printed;

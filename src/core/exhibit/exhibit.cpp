@@ -88,7 +88,7 @@ void Exhibit::read_program() {
     ExhibitProgress progress{.files = files_.size(), .current_file = {}};
     const TextJudging judging(*settings_.request.selection, files_, info_.project_root());
     OrderedPool<ReadFile> reading(
-        files_.size(), default_reading_threads(), files_ahead, bytes_ahead,
+        files_.size(), default_exhibit_reading_threads(), files_ahead, bytes_ahead,
         [this, &judging](std::size_t i, ReadFile& slot) -> std::size_t {
             slot.analysis.clear();
             slot.reader.release_if_larger_than(kept_buffer_size);
@@ -190,7 +190,7 @@ void Exhibit::take_lines(std::uint32_t index, const FileAnalysis& analysis) {
     }
     for (const FileAnalysis::KeptLine& line : analysis.kept) {
         file.extracted_line();
-        cut.add(line.text, index, line.source_line);
+        cut.add(line.text, index, line.source_line, line.printed);
     }
     file.skipped_lines(tally.blank_lines, tally.comment_lines);
     printed_source_lines_ += file.extracted_lines();

@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velloran::exhibit {
 namespace {
 
-// Takes the first component off `path`; true when it was a folder (more follows).
-bool take_component(std::string_view& path, std::string_view& component) {
-    const std::size_t slash = path.find('/');
-    component = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    return slash != std::string_view::npos;
-}
-
-bool comes_before(std::string_view a, std::string_view b) {
+// A key whose byte order is the exhibit's order: each component of the path below the root
+// as a kind byte (a file before a folder), its name, and a zero byte, which no name holds
+// and which puts a name before the longer names it begins.
+std::string order_key(std::string_view path) {
+    std::string key;
+    key.reserve(path.size() + 2 * static_cast<std::size_t>(std::ranges::count(path, '/')) + 2);
     while (true) {
-        std::string_view a_name;
-        std::string_view b_name;
-        const bool a_is_folder = take_component(a, a_name);
-        const bool b_is_folder = take_component(b, b_name);
-        if (a_is_folder != b_is_folder) return b_is_folder;  // files before subfolders
-        if (a_name != b_name) return a_name < b_name;        // byte order of the names
-        if (!a_is_folder) return false;                      // the same file
+        const std::size_t slash = path.find('/');
+        const bool is_folder = slash != std::string_view::npos;
+        key += is_folder ? '\x02' : '\x01';
+        key += path.substr(0, slash);
+        key += '\0';
+        if (!is_folder) return key;
+        path.remove_prefix(slash + 1);
     }
 }
 
@@ -50,11 +50,25 @@ bool is_entry_name(std::string_view name, std::string_view extension) {
     return std::ranges::find(stems, stem) != stems.end();
 }
 
+// The keys are made once and compared with memcmp: comparing paths component by component
+// took most of the ordering's time on a project of many files.
 void sort_in_exhibit_order(FileList& files, std::string_view source_root) {
-    std::ranges::stable_sort(files, [source_root](const FileInfo& a, const FileInfo& b) {
-        return comes_before(below_root(a.file_path(), source_root),
-                            below_root(b.file_path(), source_root));
+    struct Keyed {
+        std::string key;
+        std::size_t index;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        keyed.push_back({order_key(below_root(files[i].file_path(), source_root)), i});
+    }
+    std::ranges::sort(keyed, [](const Keyed& a, const Keyed& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
     });
+    FileList sorted;
+    sorted.reserve(files.size());
+    for (const Keyed& entry : keyed) sorted.push_back(std::move(files[entry.index]));
+    files = std::move(sorted);
 }
 
 std::optional<std::size_t> find_entry_file(const FileList& files,

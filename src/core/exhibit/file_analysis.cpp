@@ -5,6 +5,7 @@
 #include "exhibit/file_language.hpp"
 #include "file_info.hpp"
 #include "languages/comment_lines.hpp"
+#include "layout/page_format.hpp"
 #include "platform/out_of_memory.hpp"
 #include "processors/source_read_error.hpp"
 #include "reading/source_text_stream.hpp"
@@ -37,12 +38,15 @@ text::DecodedSource decode(const FileInfo& file, std::string_view bytes,
 }
 
 // A kept line's own line number is its physical line number: every line is counted, kept
-// or not.
+// or not. Kept lines are measured here, on the reading thread, so that the run only adds
+// their printed lines up.
 void sort_lines(const FileInfo& file, bool keep_comments, FileAnalysis& into) {
     languages::CommentLines comments(language_of(file));
+    const layout::LineLayout layout(layout::page_width);
     text::for_each_line(into.text, [&](std::string_view line) {
         if (into.count(comments.classify(line), keep_comments)) {
-            into.kept.push_back({line, into.counts.physical});
+            into.kept.push_back(
+                {line, into.counts.physical, layout.printed_line_count(line, into.scratch)});
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "exhibit/duplicate_files.hpp"
 #include "exhibit/program_size.hpp"
 #include "languages/comment_lines.hpp"
+#include "layout/line_layout.hpp"
 #include "selection/exclusion_rule.hpp"
 #include "selection/selection_settings.hpp"
 #include "text/source_decoding.hpp"
@@ -37,6 +38,7 @@ struct FileAnalysis : LineTally {
     struct KeptLine {
         std::string_view text;       // without its line end
         std::uint64_t source_line;   // its physical line number
+        std::uint64_t printed;       // the printed lines it gives on the pages
     };
 
     // Reading or decoding failed; nothing else is set.
@@ -57,6 +59,8 @@ struct FileAnalysis : LineTally {
     // empty and the counts zero, `decoded.encoding` names what its bytes are read as, and its lines are read
     // again in its turn (take_large_file_lines).
     bool streamed = false;
+    // Reused from file to file to measure lines that are not plain ASCII.
+    layout::PrintedLines scratch{};
 
     // Empties it for the next file, keeping the memory of its lists.
     void clear() noexcept;

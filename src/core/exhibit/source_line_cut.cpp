@@ -21,7 +21,15 @@ void SourceLineCut::add(std::string_view line, std::uint32_t file, std::uint64_t
         add_to_head(line, file, source_line);
         return;
     }
-    const std::uint64_t printed = layout_.printed_line_count(line, printed_);
+    add(line, file, source_line, layout_.printed_line_count(line, printed_));
+}
+
+void SourceLineCut::add(std::string_view line, std::uint32_t file, std::uint64_t source_line,
+                        std::uint64_t printed) {
+    if (head_.size() < half) {
+        add_to_head(line, file, source_line);
+        return;
+    }
     program_lines_ += printed;
     wait(line, file, source_line, 0, printed);
 }

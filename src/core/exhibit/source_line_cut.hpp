@@ -22,6 +22,9 @@ public:
 
     // Takes the next kept line (valid UTF-8, without its line end).
     void add(std::string_view line, std::uint32_t file, std::uint64_t source_line);
+    // The same for a line already measured: `printed` is the count of its printed lines.
+    void add(std::string_view line, std::uint32_t file, std::uint64_t source_line,
+             std::uint64_t printed);
     // Takes the next kept line in pieces, for a line too long to hold: each piece (cut on a
     // character boundary) in order, at least one, then the line's end. The line gives the printed lines it
     // would give whole; only those that may end up on the pages are held.

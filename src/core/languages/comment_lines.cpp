@@ -1,26 +1,12 @@
 #include "languages/comment_lines.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 #include "languages/line_bytes.hpp"
 
 namespace velloran::languages {
 namespace {
-
-// Whether `needle` occurs in `text`: memchr for its first byte, which string_view's own
-// search does not use.
-bool contains(std::string_view text, std::string_view needle) noexcept {
-    const char* const end = text.data() + text.size();
-    for (const char* at = text.data(); at != end;) {
-        at = static_cast<const char*>(std::memchr(at, needle.front(), end - at));
-        if (at == nullptr) return false;
-        if (std::string_view(at, end - at).starts_with(needle)) return true;
-        ++at;
-    }
-    return false;
-}
 
 // Forms with prefixes or hashes before those without, then the longest opening first:
 // C#'s `@"` before `"""` before `"`.
@@ -85,18 +71,25 @@ void CommentLines::mark_start(std::string_view marker, std::uint8_t role,
     byte_roles_[static_cast<std::uint8_t>(marker.front())] |= role;
     if (needle.empty()) return;
     const auto needles = std::span(needles_).first(needle_count_);
-    if (std::ranges::find(needles, needle) == needles.end()) needles_[needle_count_++] = needle;
+    if (std::ranges::find(needles, needle) != needles.end()) return;
+    needles_[needle_count_++] = needle;
+    begins_needle_[static_cast<std::uint8_t>(needle.front())] = true;
 }
 
-// Most code lines hold no marker at all: a search for each needle settles them.
+// Most code lines hold no marker at all: one pass over the rest of the line, looking up
+// each byte, settles them (a search per needle costs more on lines this short).
 bool CommentLines::has_marker_from(std::string_view line, std::size_t position) const noexcept {
-    const std::string_view rest = line.substr(std::min(position, line.size()));
-    return std::ranges::any_of(std::span(needles_).first(needle_count_),
-                               [&](std::string_view needle) {
-                                   if (needle.size() > 1) return contains(rest, needle);
-                                   return std::memchr(rest.data(), needle.front(), rest.size()) !=
-                                          nullptr;
-                               });
+    const auto needles = std::span(needles_).first(needle_count_);
+    for (std::size_t at = position; at < line.size(); ++at) {
+        if (!begins_needle_[static_cast<std::uint8_t>(line[at])]) continue;
+        const std::string_view rest = line.substr(at);
+        if (std::ranges::any_of(needles, [&](std::string_view needle) {
+                return rest.starts_with(needle);
+            })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 LineKind CommentLines::classify(std::string_view line) noexcept {

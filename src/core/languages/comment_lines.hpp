@@ -166,6 +166,7 @@ private:
     // (`"""`, not `"`), brackets.
     std::array<std::string_view, 16> needles_{};
     std::size_t needle_count_ = 0;
+    std::array<bool, 256> begins_needle_{};  // the needles' first bytes
     // How far short of a piece's end the scan stops, so that every marker and opening it tries
     // lies whole in the piece, with the bytes after it that the openings read.
     std::size_t lookahead_ = 1;

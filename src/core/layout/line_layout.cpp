@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "layout/column_width.hpp"
@@ -42,10 +43,30 @@ std::size_t plain_ascii_run(std::string_view text, std::size_t from) noexcept {
 
 }  // namespace
 
+// The columns of a line of plain ASCII and tabs, each character one column wide; nothing
+// for a line holding any other byte.
+std::optional<std::uint64_t> LineLayout::narrow_columns(std::string_view line) const noexcept {
+    const auto tab_size = static_cast<std::uint64_t>(tab_size_);
+    std::uint64_t columns = 0;
+    std::size_t offset = 0;
+    while (offset < line.size()) {
+        const std::size_t run = plain_ascii_run(line, offset);
+        columns += run;
+        offset += run;
+        if (offset == line.size()) break;
+        if (line[offset] != '\t') return std::nullopt;
+        columns += tab_size - columns % tab_size;
+        ++offset;
+    }
+    return columns;
+}
+
+// Narrow characters fill each printed line to its last column, so such a line gives as many
+// printed lines as its columns take, and an empty line one.
 std::size_t LineLayout::printed_line_count(std::string_view line, PrintedLines& scratch) const {
-    if (plain_ascii_run(line, 0) == line.size()) {
-        const auto width = static_cast<std::size_t>(width_);
-        return line.empty() ? 1 : (line.size() + width - 1) / width;
+    if (const auto columns = narrow_columns(line)) {
+        const auto width = static_cast<std::uint64_t>(width_);
+        return *columns == 0 ? 1 : static_cast<std::size_t>((*columns + width - 1) / width);
     }
     lay_out(line, scratch);
     return scratch.size();

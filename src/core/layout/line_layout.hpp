@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,7 @@ public:
                        const std::function<void()>& next_line) const;
 
 private:
+    std::optional<std::uint64_t> narrow_columns(std::string_view line) const noexcept;
     template <typename Printed>
     void place(std::string_view text, Position& position, Printed& printed) const;
 
