@@ -2,12 +2,11 @@
 // scripts and build servers.
 #include <CLI/CLI.hpp>
 
-#include <QString>
-
 #include <iostream>
 #include <string>
 #include <utility>
 
+#include "blank_text.hpp"
 #include "exhibit/exhibit_settings.hpp"
 #include "exhibit_run.hpp"
 #include "extraction.hpp"
@@ -51,9 +50,8 @@ velloran::RunSettings run_settings(const Options& options) {
 // The exhibit's header shows the name and version without the blanks around them.
 velloran::exhibit::ExhibitSettings exhibit_settings(const Options& options) {
     velloran::RunRequest request = run_request(options, velloran::exhibit::default_selection());
-    request.software_name = QString::fromStdString(options.name).trimmed().toStdString();
-    request.software_version =
-        QString::fromStdString(options.software_version).trimmed().toStdString();
+    request.software_name = velloran::trimmed_text(options.name);
+    request.software_version = velloran::trimmed_text(options.software_version);
     return {
         .request = std::move(request),
         .map_file = options.map_file,
@@ -105,6 +103,6 @@ int main(int argc, char** argv) {
     const ExtractionOutcome outcome =
         options.exhibit
             ? velloran::run_exhibit(exhibit_settings(options))
-            : velloran::run_extraction(run_settings(options), QString::fromUtf8(options.lines));
+            : velloran::run_extraction(run_settings(options), options.lines);
     return report(outcome, options);
 }

@@ -1,14 +1,11 @@
 #include "options.hpp"
 
-#include <QString>
-
+#include "blank_text.hpp"
 #include "version.hpp"
 #include "whole_number.hpp"
 
 namespace velloran::cli {
 namespace {
-
-bool is_blank(const std::string& text) { return QString::fromStdString(text).trimmed().isEmpty(); }
 
 CLI::Option* describe_exhibit(CLI::App& app, Options& options, CLI::Option* lines) {
     CLI::Option* exhibit = app.add_flag(
@@ -85,7 +82,7 @@ selection::SelectionSettings selection_settings(const Options& options,
 }
 
 bool Options::has_header_content() const {
-    return !is_blank(name) || !is_blank(software_version) || page_number;
+    return !is_blank_text(name) || !is_blank_text(software_version) || page_number;
 }
 
 void describe(CLI::App& app, Options& options) {
@@ -123,14 +120,14 @@ void describe(CLI::App& app, Options& options) {
 
 std::optional<std::string> usage_problem(const Options& options) {
     if (options.exhibit) {
-        if (is_blank(options.name) || is_blank(options.software_version)) {
+        if (is_blank_text(options.name) || is_blank_text(options.software_version)) {
             return "--exhibit needs --name and --software-version, as the application form "
                    "gives them";
         }
         return std::nullopt;
     }
     const std::optional<double> limit =
-        parse_whole_number(QString::fromStdString(options.lines).trimmed());
+        parse_whole_number(trim_blanks(options.lines));
     if (limit && *limit < 1) return "--lines must be at least 1, not '" + options.lines + "'";
     if (options.header && !options.has_header_content()) {
         return "--header needs --name, --software-version or --page-number";

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "blank_text.hpp"
 #include "guarded_run.hpp"
 #include "pdf_writer.hpp"
 #include "project.hpp"
@@ -9,7 +10,7 @@
 
 namespace velloran {
 
-ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limit,
+ExtractionOutcome run_extraction(RunSettings settings, std::string_view typed_limit,
                                  std::ostream& console) {
     const std::optional<double> limit = typed_line_limit(typed_limit);
     if (!limit) return {.status = ExtractionOutcome::Status::limit_not_whole_number};
@@ -18,8 +19,8 @@ ExtractionOutcome run_extraction(RunSettings settings, const QString& typed_limi
     return run_guarded<Project>(settings, console);
 }
 
-std::optional<double> typed_line_limit(const QString& typed_limit) {
-    return parse_whole_number(typed_limit.trimmed());
+std::optional<double> typed_line_limit(std::string_view typed_limit) {
+    return parse_whole_number(trim_blanks(typed_limit));
 }
 
 }  // namespace velloran

@@ -1,25 +1,38 @@
 #include "whole_number.hpp"
 
-#include <QList>
+#include <unicode/uchar.h>
 
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include "text/utf8.hpp"
 
 namespace velloran {
 namespace {
 
 int decimal_digit_value(char32_t code_point) {
-    return QChar::category(code_point) == QChar::Number_DecimalDigit
-               ? QChar::digitValue(code_point)
-               : -1;
+    const auto character = static_cast<UChar32>(code_point);
+    return u_charType(character) == U_DECIMAL_DIGIT_NUMBER ? u_charDigitValue(character) : -1;
+}
+
+// The text's code points; nothing when it is not UTF-8.
+std::optional<std::vector<char32_t>> code_points_of(std::string_view text) {
+    std::vector<char32_t> code_points;
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::int32_t code_point = utf8::next_code_point(text, offset);
+        if (code_point < 0) return std::nullopt;
+        code_points.push_back(static_cast<char32_t>(code_point));
+    }
+    return code_points;
 }
 
 // The sign and digits in ASCII, or nothing when the text breaks the rules.
-std::optional<std::string> ascii_digits(const QList<uint>& code_points) {
+std::optional<std::string> ascii_digits(const std::vector<char32_t>& code_points) {
     std::string digits;
-    qsizetype i = 0;
-    if (!code_points.isEmpty() && (code_points[0] == U'+' || code_points[0] == U'-')) {
+    std::size_t i = 0;
+    if (!code_points.empty() && (code_points[0] == U'+' || code_points[0] == U'-')) {
         if (code_points[0] == U'-') digits += '-';
         ++i;
     }
@@ -44,8 +57,10 @@ std::optional<std::string> ascii_digits(const QList<uint>& code_points) {
 
 }  // namespace
 
-std::optional<double> parse_whole_number(const QString& text) {
-    const auto digits = ascii_digits(text.toUcs4());
+std::optional<double> parse_whole_number(std::string_view text) {
+    const auto code_points = code_points_of(text);
+    if (!code_points) return std::nullopt;
+    const auto digits = ascii_digits(*code_points);
     if (!digits) return std::nullopt;
     double value = 0;
     const char* const last = digits->data() + digits->size();

@@ -44,7 +44,7 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 // loop's thread.
 RunWorker::Run extraction_run(const RunSettings& settings, const QString& typed_limit) {
     return [settings, typed_limit](const exhibit::ProgressCallback&) {
-        const ExtractionOutcome outcome = run_extraction(settings, typed_limit);
+        const ExtractionOutcome outcome = run_extraction(settings, utf8(typed_limit));
         // Printed as the run ends, after its console report, also when the window has gone.
         for (const std::string& warning : outcome.warnings) {
             std::cerr << "velloran: warning: " << warning << '\n';
@@ -170,7 +170,7 @@ void MainWindow::_start_extract() {
         return;
     }
     // The run would refuse the limit before reading anything; refused here, it needs no run.
-    if (!typed_line_limit(extract_lines)) {
+    if (!typed_line_limit(utf8(extract_lines))) {
         show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
         return;
     }

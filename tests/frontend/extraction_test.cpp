@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QString>
 
 #include <filesystem>
 #include <map>
@@ -164,11 +163,11 @@ TEST(FrontEndExtraction, Rows) {
         std::ostream console(&buffer);
 
         const ExtractionOutcome outcome =
-            run_extraction(settings, QString::fromUtf8(row.typed_limit), console);
+            run_extraction(settings, row.typed_limit, console);
 
         EXPECT_EQ(outcome.status, row.status);
         // A front end that checks the limit before the run refuses exactly what it refuses.
-        EXPECT_EQ(typed_line_limit(QString::fromUtf8(row.typed_limit)).has_value(),
+        EXPECT_EQ(typed_line_limit(row.typed_limit).has_value(),
                   row.status != Status::limit_not_whole_number);
         std::vector<std::string> expected_console;
         for (const auto& line : row.console) expected_console.push_back(with_root(line, root));

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
 
 #include <cmath>
 #include <optional>
@@ -26,7 +25,7 @@ class WholeNumberTest : public testing::TestWithParam<LimitCase> {};
 
 TEST_P(WholeNumberTest, ReadsTheLimit) {
     const LimitCase& c = GetParam();
-    const std::optional<double> limit = parse_whole_number(QString::fromStdString(c.text));
+    const std::optional<double> limit = parse_whole_number(c.text);
     ASSERT_EQ(limit.has_value(), c.console_form.has_value());
     if (limit) {
         EXPECT_EQ(velloran::console_form(*limit), *c.console_form);
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(WholeNumber, NegativeZeroHasNoSign) {
-    const std::optional<double> limit = parse_whole_number(QStringLiteral("-0"));
+    const std::optional<double> limit = parse_whole_number("-0");
     ASSERT_TRUE(limit);
     EXPECT_FALSE(std::signbit(*limit));
 }
