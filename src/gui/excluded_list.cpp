@@ -31,7 +31,7 @@ ExcludedList::ExcludedList(QWidget* parent) : QWidget(parent) {
     rows_ = new QTreeWidget(this);
     rows_->setObjectName(QStringLiteral("excluded_list"));
     rows_->setColumnCount(2);
-    rows_->setHeaderLabels({QStringLiteral("未收入的文件或文件夹"), QStringLiteral("原因")});
+    rows_->setHeaderLabels({tr("File or folder left out"), tr("Reason")});
     rows_->setRootIsDecorated(false);
     rows_->setUniformRowHeights(true);
     rows_->setTextElideMode(Qt::ElideMiddle);
@@ -43,10 +43,11 @@ ExcludedList::ExcludedList(QWidget* parent) : QWidget(parent) {
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    put_back_ = new QPushButton(QStringLiteral("放回"), this);
+    put_back_ = new QPushButton(tr("Put back"), this);
     put_back_->setObjectName(QStringLiteral("put_back"));
     put_back_->setAutoDefault(false);
-    put_back_->setToolTip(QStringLiteral("下次生成时收入所选的文件或文件夹（见“强制收入”）"));
+    put_back_->setToolTip(
+        tr("The next run takes the chosen file or folder in (see \"Include anyway\")"));
     buttons->addWidget(put_back_);
     column->addLayout(buttons);
 

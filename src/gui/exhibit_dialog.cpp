@@ -21,6 +21,7 @@
 #include "exhibit_run_start.hpp"
 #include "exhibit_summary.hpp"
 #include "exhibit_worker.hpp"
+#include "file_choosers.hpp"
 #include "failure_texts.hpp"
 #include "path_list.hpp"
 #include "progress_panel.hpp"
@@ -31,7 +32,7 @@ namespace velloran::gui {
 ExhibitDialog::ExhibitDialog(const ExhibitStart& start, QWidget* parent)
     : QDialog(parent), worker_(new ExhibitWorker(this)) {
     setObjectName(QStringLiteral("exhibit_dialog"));
-    setWindowTitle(QStringLiteral("生成登记材料"));
+    setWindowTitle(tr("Make the Registration Exhibit"));
     setSizeGripEnabled(true);
     // The main window's font, set before the children so that their sizes follow it.
     setFont(window_font());
@@ -82,11 +83,11 @@ ExhibitDialog::~ExhibitDialog() = default;
 void ExhibitDialog::create_buttons(QVBoxLayout& column) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    generate_ = new QPushButton(QStringLiteral("生成"), this);
+    generate_ = new QPushButton(tr("Make"), this);
     generate_->setObjectName(QStringLiteral("generate"));
     generate_->setDefault(true);
     row->addWidget(generate_);
-    close_ = new QPushButton(QStringLiteral("关闭"), this);
+    close_ = new QPushButton(tr("Close"), this);
     close_->setObjectName(QStringLiteral("close"));
     close_->setAutoDefault(false);
     row->addWidget(close_);
@@ -121,14 +122,14 @@ void ExhibitDialog::_choose_map_file() {
 void ExhibitDialog::_choose_first_file() {
     const QString folder = fields_.project_dir->text().trimmed();
     if (folder.isEmpty()) {
-        show_error(QStringLiteral("错误"), QStringLiteral("请先选择项目目录"));
+        show_error(tr("Error"), tr("Choose the project folder first"));
         return;
     }
     const QString path = ask_first_file(folder);
     if (path.isEmpty()) return;
     const std::optional<QString> relative = path_in_folder(folder, path);
     if (!relative) {
-        show_error(QStringLiteral("错误"), QStringLiteral("首个文件须在项目目录之内"));
+        show_error(tr("Error"), tr("The first file must be inside the project folder"));
         return;
     }
     fields_.first_file->setText(*relative);
@@ -138,7 +139,7 @@ void ExhibitDialog::_generate() {
     if (worker_->is_running()) return;
     auto settings = ready_to_run(fields_.read());
     if (const auto* refusal = std::get_if<Refusal>(&settings)) {
-        show_error(QStringLiteral("错误"), refusal->text);
+        show_error(tr("Error"), refusal->text);
         return;
     }
     set_running(true);
@@ -157,16 +158,16 @@ void ExhibitDialog::run_finished() {
     set_running(false);
     switch (worker_->ending()) {
     case ExhibitWorker::Ending::cancelled:
-        progress_->stop(QStringLiteral("已取消，未写入任何文件"));
+        progress_->stop(tr("Cancelled; no file written"));
         break;
     case ExhibitWorker::Ending::failed:
-        progress_->stop(QStringLiteral("生成失败，未写入任何文件"));
+        progress_->stop(tr("Failed; no file written"));
         if (!close_after_run_) {
-            show_error(QStringLiteral("执行失败"), failure_text(worker_->failure_details()));
+            show_error(tr("Run failed"), failure_text(worker_->failure_details()));
         }
         break;
     case ExhibitWorker::Ending::done:
-        progress_->stop(QStringLiteral("已完成"));
+        progress_->stop(tr("Done"));
         show_results();
         break;
     }
@@ -219,22 +220,22 @@ void ExhibitDialog::show_error(const QString& title, const QString& text) {
 }
 
 QString ExhibitDialog::ask_project_directory() {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("选择源码目录"),
-                                             fields_.project_dir->text().trimmed());
+    return choose_folder(this, tr("Choose the source folder"),
+                         fields_.project_dir->text().trimmed());
 }
 
 QString ExhibitDialog::ask_save_file(bool pdf) {
     if (pdf) {
         return ask_save_path(*fields_.pdf_file, QStringLiteral("pdf"),
-                             QStringLiteral("PDF 文件 (*.pdf)"));
+                             tr("PDF files (*.pdf)"));
     }
     return ask_save_path(*fields_.docx_file, QStringLiteral("docx"),
-                         QStringLiteral("Word 文档 (*.docx)"));
+                         tr("Word documents (*.docx)"));
 }
 
 QString ExhibitDialog::ask_map_file() {
     return ask_save_path(*fields_.map_file, QStringLiteral("csv"),
-                         QStringLiteral("页面对照表 (*.csv)"));
+                         tr("Page maps (*.csv)"));
 }
 
 // Opens on the entry's file: in its folder where that exists (the folder beside the project
@@ -254,12 +255,13 @@ QString ExhibitDialog::ask_save_path(const QLineEdit& entry, const QString& suff
     if (!name.isEmpty()) dialog.selectFile(current.fileName());
     dialog.setDefaultSuffix(suffix);
     dialog.setNameFilter(filter);
+    fit_detail_columns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }
 
 QString ExhibitDialog::ask_first_file(const QString& folder) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("选择首个文件"), folder);
+    return choose_file_to_open(this, tr("Choose the first file"), folder);
 }
 
 }  // namespace velloran::gui

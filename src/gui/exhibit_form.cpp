@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +18,11 @@
 
 namespace velloran::gui {
 namespace {
+
+// The translator's context for the exhibit dialog's inputs.
+class ExhibitForm {
+    Q_DECLARE_TR_FUNCTIONS(ExhibitForm)
+};
 
 constexpr int entry_characters = 40;
 constexpr int exclude_lines = 3;
@@ -70,52 +76,58 @@ QCheckBox* add_option(QGroupBox& box, int row, const QString& name, const QStrin
 
 void create_project_group(QWidget& dialog, QVBoxLayout& column, const ExhibitStart& start,
                           ExhibitFields& fields) {
-    QGroupBox& box = *add_group(dialog, column, QStringLiteral("项目"));
-    add_label(box, 0, QStringLiteral("项目目录："));
+    QGroupBox& box = *add_group(dialog, column, ExhibitForm::tr("Project"));
+    add_label(box, 0, ExhibitForm::tr("Project folder:"));
     fields.project_dir = add_entry(box, 0, QStringLiteral("exhibit_project_dir"), start.project_dir);
     fields.choose_project = add_chooser(box, 0, QStringLiteral("exhibit_choose_project"),
-                                        QStringLiteral("浏览"));
-    add_label(box, 1, QStringLiteral("软件名称："));
+                                        ExhibitForm::tr("Browse"));
+    add_label(box, 1, ExhibitForm::tr("Software name:"));
     fields.software_name =
         add_entry(box, 1, QStringLiteral("exhibit_software_name"), start.software_name);
-    add_label(box, 2, QStringLiteral("软件版本："));
+    add_label(box, 2, ExhibitForm::tr("Software version:"));
     fields.software_version =
         add_entry(box, 2, QStringLiteral("exhibit_software_version"), start.software_version);
-    add_label(box, 3, QStringLiteral("著作权人："));
+    add_label(box, 3, ExhibitForm::tr("Copyright holders:"));
     fields.owners = add_entry(box, 3, QStringLiteral("exhibit_owners"), QString());
     fields.owners->setPlaceholderText(
-        QStringLiteral("可选；多个著作权人之间用分号或逗号分隔（；;，,）"));
-    fields.owners->setToolTip(QStringLiteral(
-        "文件开头的版权声明写明属于他人（而非这里填写的著作权人）的，视为第三方代码，不收入材料"));
+        ExhibitForm::tr("Optional; separate several holders with semicolons or commas (; or ,)"));
+    fields.owners->setToolTip(ExhibitForm::tr(
+        "A file whose copyright notice at its top names someone other than the holders entered "
+        "here is taken for third-party code and left out of the exhibit"));
 }
 
 // The entries start empty: ExhibitFormDefaults fills them in.
 void create_output_group(QWidget& dialog, QVBoxLayout& column, ExhibitFields& fields) {
-    QGroupBox& box = *add_group(dialog, column, QStringLiteral("输出（相对路径保存在项目目录中）"));
-    fields.write_docx =
-        add_check_box(box, 0, QStringLiteral("write_docx"), QStringLiteral("Word 文档："), true);
+    QGroupBox& box = *add_group(
+        dialog, column, ExhibitForm::tr("Output (relative paths are saved in the project folder)"));
+    fields.write_docx = add_check_box(box, 0, QStringLiteral("write_docx"),
+                                      ExhibitForm::tr("Word document:"), true);
     fields.docx_file = add_entry(box, 0, QStringLiteral("docx_file"), QString());
-    fields.choose_docx = add_chooser(box, 0, QStringLiteral("choose_docx"), QStringLiteral("保存"));
+    fields.choose_docx =
+        add_chooser(box, 0, QStringLiteral("choose_docx"), ExhibitForm::tr("Save"));
     fields.write_pdf =
-        add_check_box(box, 1, QStringLiteral("write_pdf"), QStringLiteral("PDF 文件："), true);
+        add_check_box(box, 1, QStringLiteral("write_pdf"), ExhibitForm::tr("PDF file:"), true);
     fields.pdf_file = add_entry(box, 1, QStringLiteral("pdf_file"), QString());
-    fields.choose_pdf = add_chooser(box, 1, QStringLiteral("choose_pdf"), QStringLiteral("保存"));
+    fields.choose_pdf = add_chooser(box, 1, QStringLiteral("choose_pdf"), ExhibitForm::tr("Save"));
     fields.write_map =
-        add_check_box(box, 2, QStringLiteral("write_map"), QStringLiteral("页面对照表："), false);
+        add_check_box(box, 2, QStringLiteral("write_map"), ExhibitForm::tr("Page map:"), false);
     fields.write_map->setToolTip(
-        QStringLiteral("CSV 文件：每一页的内容来自哪个文件的哪些行；与 Word 文档或 PDF 一同写出"));
+        ExhibitForm::tr("A CSV file: which lines of which file each page holds; written with the "
+                        "Word document or the PDF"));
     fields.map_file = add_entry(box, 2, QStringLiteral("map_file"), QString());
-    fields.choose_map = add_chooser(box, 2, QStringLiteral("choose_map"), QStringLiteral("保存"));
+    fields.choose_map = add_chooser(box, 2, QStringLiteral("choose_map"), ExhibitForm::tr("Save"));
 }
 
 QComboBox* add_order(QGroupBox& box, int row) {
     auto* order = new QComboBox(&box);
     order->setObjectName(QStringLiteral("exhibit_order"));
-    order->addItem(QStringLiteral("程序顺序（推荐）"), static_cast<int>(exhibit::ExhibitOrder::program));
-    order->addItem(QStringLiteral("路径顺序"), static_cast<int>(exhibit::ExhibitOrder::path));
-    order->setToolTip(QStringLiteral(
-        "程序顺序：入口文件在前，接着是程序逻辑，标记、样式、配置和数据放在中间；"
-        "路径顺序：入口文件在前，其余文件按路径排序"));
+    order->addItem(ExhibitForm::tr("Program order (recommended)"),
+                   static_cast<int>(exhibit::ExhibitOrder::program));
+    order->addItem(ExhibitForm::tr("Path order"), static_cast<int>(exhibit::ExhibitOrder::path));
+    order->setToolTip(ExhibitForm::tr(
+        "Program order: the entry file first, then the program logic, with markup, styles, "
+        "configuration and data in the middle; path order: the entry file first, every other "
+        "file by its path"));
     grid_of(box).addWidget(order, row, 1, Qt::AlignLeft);
     return order;
 }
@@ -125,10 +137,11 @@ QPlainTextEdit* add_exclude(QGroupBox& box, int row) {
     exclude->setObjectName(QStringLiteral("exclude_patterns"));
     // Tab moves on, as in every other input of the dialog.
     exclude->setTabChangesFocus(true);
-    exclude->setPlaceholderText(
-        QStringLiteral("可选；每行一个，或用分号（;）分隔，例如 docs/ 或 *.min.js"));
-    exclude->setToolTip(QStringLiteral(
-        "按 .gitignore 的写法，相对于项目目录；匹配的文件和文件夹不收入材料"));
+    exclude->setPlaceholderText(ExhibitForm::tr(
+        "Optional; one a line, or separated by semicolons (;), such as docs/ or *.min.js"));
+    exclude->setToolTip(ExhibitForm::tr(
+        "Written as in .gitignore, relative to the project folder; the files and folders that "
+        "match are left out of the exhibit"));
     const int margins = 2 * (exclude->frameWidth() +
                              static_cast<int>(exclude->document()->documentMargin()));
     exclude->setFixedHeight(exclude->fontMetrics().lineSpacing() * exclude_lines + margins);
@@ -138,31 +151,35 @@ QPlainTextEdit* add_exclude(QGroupBox& box, int row) {
 
 PathList* add_include_anyway(QGroupBox& box, int row) {
     auto* paths = new PathList(QStringLiteral("include_anyway"), &box);
-    paths->setToolTip(QStringLiteral(
-        "相对于项目目录；无论规则如何都收入材料的文件或文件夹，在选择结果中点“放回”添加"));
+    paths->setToolTip(ExhibitForm::tr(
+        "Relative to the project folder: files or folders the exhibit takes whatever the rules "
+        "say; add them with \"Put back\" in the selection"));
     grid_of(box).addWidget(paths, row, 1, 1, 2);
     return paths;
 }
 
 void create_selection_group(QWidget& dialog, QVBoxLayout& column, ExhibitFields& fields) {
-    QGroupBox& box = *add_group(dialog, column, QStringLiteral("文件选择"));
-    add_label(box, 0, QStringLiteral("首个文件："));
+    QGroupBox& box = *add_group(dialog, column, ExhibitForm::tr("File selection"));
+    add_label(box, 0, ExhibitForm::tr("First file:"));
     fields.first_file = add_entry(box, 0, QStringLiteral("first_file"), QString());
-    fields.first_file->setPlaceholderText(QStringLiteral("可选；默认为识别出的程序入口"));
+    fields.first_file->setPlaceholderText(
+        ExhibitForm::tr("Optional; the recognised program entry by default"));
     fields.choose_first =
-        add_chooser(box, 0, QStringLiteral("choose_first_file"), QStringLiteral("浏览"));
-    add_label(box, 1, QStringLiteral("文件顺序："));
+        add_chooser(box, 0, QStringLiteral("choose_first_file"), ExhibitForm::tr("Browse"));
+    add_label(box, 1, ExhibitForm::tr("File order:"));
     fields.order = add_order(box, 1);
-    add_label(box, 2, QStringLiteral("另外排除："));
+    add_label(box, 2, ExhibitForm::tr("Also exclude:"));
     fields.exclude = add_exclude(box, 2);
-    add_label(box, 3, QStringLiteral("强制收入："));
+    add_label(box, 3, ExhibitForm::tr("Include anyway:"));
     fields.include_anyway = add_include_anyway(box, 3);
-    fields.include_all = add_option(box, 4, QStringLiteral("include_all"),
-                                    QStringLiteral("包含全部文件（不排除第三方、生成和依赖文件）"));
+    fields.include_all = add_option(
+        box, 4, QStringLiteral("include_all"),
+        ExhibitForm::tr("Include all files (third-party, generated and dependency files too)"));
     fields.include_tests =
-        add_option(box, 5, QStringLiteral("include_tests"), QStringLiteral("保留测试文件"));
-    fields.keep_comments = add_option(box, 6, QStringLiteral("keep_comments"),
-                                      QStringLiteral("保留整行注释（空行仍然去掉）"));
+        add_option(box, 5, QStringLiteral("include_tests"), ExhibitForm::tr("Keep test files"));
+    fields.keep_comments =
+        add_option(box, 6, QStringLiteral("keep_comments"),
+                   ExhibitForm::tr("Keep whole-line comments (blank lines still go)"));
 }
 
 }  // namespace

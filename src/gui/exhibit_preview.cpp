@@ -54,13 +54,15 @@ PageSources sources_of_pages(const exhibit::Exhibit& exhibit, std::size_t pages)
          exhibit::page_map_rows(exhibit.lines().lines, lines_per_page)) {
         const FileInfo& source = exhibit.files()[row.file];
         const QString path = from_utf8(exhibit.project_relative(source.file_path()));
-        const QString file = path + QStringLiteral("（") + role_text(exhibit::role_of(source)) +
-                             QStringLiteral("）");
+        //: %1 is a source file's path, %2 its role, such as "program logic".
+        const QString file =
+            ExhibitPreview::tr("%1 (%2)").arg(path, role_text(exhibit::role_of(source)));
         const QString lines =
             row.first_line == row.last_line
-                ? QStringLiteral("第 %1 行").arg(row.first_line)
-                : QStringLiteral("第 %1–%2 行").arg(row.first_line).arg(row.last_line);
-        sources.texts[row.page - 1] << file + QStringLiteral("：") + lines;
+                ? ExhibitPreview::tr("line %1").arg(row.first_line)
+                : ExhibitPreview::tr("lines %1–%2").arg(row.first_line).arg(row.last_line);
+        //: A row of the page's sources: %1 the file and its role, %2 its lines on the page.
+        sources.texts[row.page - 1] << ExhibitPreview::tr("%1: %2").arg(file, lines);
         sources.files[row.page - 1] << path;
     }
     return sources;
@@ -77,7 +79,7 @@ ExhibitPreview::ExhibitPreview(QWidget* parent) : QWidget(parent) {
     view_ = new PageView(this);
     row->addWidget(view_, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("本页来源："), this));
+    side->addWidget(new QLabel(tr("This page's sources:"), this));
     sources_ = new QListWidget(this);
     sources_->setObjectName(QStringLiteral("page_sources"));
     sources_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
@@ -86,10 +88,11 @@ ExhibitPreview::ExhibitPreview(QWidget* parent) : QWidget(parent) {
     sources_->setTextElideMode(Qt::ElideMiddle);
     sources_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     side->addWidget(sources_, 1);
-    exclude_source_ = new QPushButton(QStringLiteral("排除此文件"), this);
+    exclude_source_ = new QPushButton(tr("Leave this file out"), this);
     exclude_source_->setObjectName(QStringLiteral("exclude_source"));
     exclude_source_->setAutoDefault(false);
-    exclude_source_->setToolTip(QStringLiteral("把所选的来源文件加入“另外排除”，下次生成时不收入"));
+    exclude_source_->setToolTip(
+        tr("Adds the chosen source file to \"Also exclude\", so that the next run leaves it out"));
     side->addWidget(exclude_source_);
     row->addLayout(side);
     connect(exclude_source_, &QPushButton::clicked, this, [this] {
@@ -116,18 +119,19 @@ QPushButton* ExhibitPreview::add_button(QHBoxLayout& row, const QString& name,
 void ExhibitPreview::create_navigation(QVBoxLayout& column) {
     auto* row = new QHBoxLayout;
     column.addLayout(row);
-    first_ = add_button(*row, QStringLiteral("first_page"), QStringLiteral("首页"));
-    previous_ = add_button(*row, QStringLiteral("previous_page"), QStringLiteral("上一页"));
+    first_ = add_button(*row, QStringLiteral("first_page"), tr("First"));
+    previous_ = add_button(*row, QStringLiteral("previous_page"), tr("Previous"));
     page_number_ = new QSpinBox(this);
     page_number_->setObjectName(QStringLiteral("page_number"));
-    page_number_->setPrefix(QStringLiteral("第 "));
+    //: Before the page number entry.
+    page_number_->setPrefix(tr("Page "));
     page_number_->setKeyboardTracking(false);
     page_number_->installEventFilter(this);
     row->addWidget(page_number_);
-    next_ = add_button(*row, QStringLiteral("next_page"), QStringLiteral("下一页"));
-    last_ = add_button(*row, QStringLiteral("last_page"), QStringLiteral("末页"));
+    next_ = add_button(*row, QStringLiteral("next_page"), tr("Next"));
+    last_ = add_button(*row, QStringLiteral("last_page"), tr("Last"));
     row->addStretch(1);
-    fit_ = add_button(*row, QStringLiteral("fit_page"), QStringLiteral("适合窗口"));
+    fit_ = add_button(*row, QStringLiteral("fit_page"), tr("Fit to window"));
     fit_->setCheckable(true);
     fit_->setChecked(true);
 
@@ -175,7 +179,8 @@ void ExhibitPreview::update_navigation() {
     const QSignalBlocker quiet(page_number_);
     page_number_->setEnabled(count > 0);
     page_number_->setRange(std::min(1, count), std::max(1, count));
-    page_number_->setSuffix(QStringLiteral(" / %1 页").arg(count));
+    //: After the page number entry; %1 is the number of pages.
+    page_number_->setSuffix(tr(" / %1").arg(count));
     page_number_->setValue(current_ + 1);
     sources_->clear();
     exclude_source_->setEnabled(false);

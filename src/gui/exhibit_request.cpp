@@ -1,5 +1,6 @@
 #include "exhibit_request.hpp"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,6 +10,11 @@
 
 namespace velloran::gui {
 namespace {
+
+// The translator's context for the exhibit dialog's refusals of what was typed.
+class ExhibitRefusals {
+    Q_DECLARE_TR_FUNCTIONS(ExhibitRefusals)
+};
 
 bool is_pdf(const QString& name) {
     return name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
@@ -44,30 +50,33 @@ QString resolved(const QString& path) {
 }
 
 std::optional<QString> refusal_text(const ExhibitRequest& request) {
-    if (request.project_dir.isEmpty()) return QStringLiteral("请选择项目目录");
-    if (request.software_name.isEmpty()) return QStringLiteral("请填写软件名称");
-    if (request.software_version.isEmpty()) return QStringLiteral("请填写软件版本");
+    if (request.project_dir.isEmpty()) return ExhibitRefusals::tr("Choose the project folder");
+    if (request.software_name.isEmpty()) return ExhibitRefusals::tr("Enter the software's name");
+    if (request.software_version.isEmpty()) {
+        return ExhibitRefusals::tr("Enter the software's version");
+    }
     if (request.write_docx && request.docx_file.isEmpty()) {
-        return QStringLiteral("请填写 Word 文档的文件名");
+        return ExhibitRefusals::tr("Enter the Word document's file name");
     }
     if (request.write_docx && is_pdf(request.docx_file)) {
-        return QStringLiteral("Word 文档的文件名不能以 .pdf 结尾");
+        return ExhibitRefusals::tr("The Word document's file name must not end in .pdf");
     }
     if (request.write_pdf && request.pdf_file.isEmpty()) {
-        return QStringLiteral("请填写 PDF 文件的文件名");
+        return ExhibitRefusals::tr("Enter the PDF file's name");
     }
     if (request.write_pdf && !is_pdf(request.pdf_file)) {
-        return QStringLiteral("PDF 文件的文件名须以 .pdf 结尾");
+        return ExhibitRefusals::tr("The PDF file's name must end in .pdf");
     }
     if (request.write_map && request.map_file.isEmpty()) {
-        return QStringLiteral("请填写页面对照表的文件名");
+        return ExhibitRefusals::tr("Enter the page map's file name");
     }
     // The run writes the map with the other files or writes nothing at all.
     if (request.write_map && !request.write_docx && !request.write_pdf) {
-        return QStringLiteral("页面对照表须与 Word 文档或 PDF 文件一同写出");
+        return ExhibitRefusals::tr(
+            "The page map is written only with the Word document or the PDF file");
     }
     if (!request.first_file.isEmpty() && !path_in_folder(request.project_dir, request.first_file)) {
-        return QStringLiteral("首个文件须在项目目录之内");
+        return ExhibitRefusals::tr("The first file must be inside the project folder");
     }
     return std::nullopt;
 }

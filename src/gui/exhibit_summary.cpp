@@ -43,14 +43,14 @@ ExhibitSummary::ExhibitSummary(QWidget* parent) : QWidget(parent) {
     create_result_rows();
 
     // What the choice of files did: which languages the program's lines are in.
-    QGroupBox* selection = group(*this, QStringLiteral("选择结果"));
+    QGroupBox* selection = group(*this, tr("Selection"));
     selection_ = value_label(*selection, QStringLiteral("exhibit_selection"));
     excluded_ = new ExcludedList(selection);
     auto* selection_column = new QVBoxLayout(selection);
     selection_column->addWidget(selection_);
     selection_column->addWidget(excluded_);
 
-    QGroupBox* warnings = group(*this, QStringLiteral("警告"));
+    QGroupBox* warnings = group(*this, tr("Warnings"));
     warnings_ = new QListWidget(warnings);
     warnings_->setObjectName(QStringLiteral("exhibit_warnings"));
     warnings_->setMaximumHeight(warnings_->fontMetrics().height() * 5);
@@ -58,35 +58,35 @@ ExhibitSummary::ExhibitSummary(QWidget* parent) : QWidget(parent) {
 }
 
 void ExhibitSummary::create_result_rows() {
-    QGroupBox* box = group(*this, QStringLiteral("登记材料"));
+    QGroupBox* box = group(*this, tr("Registration exhibit"));
     results_ = new QFormLayout(box);
 
     program_size_label_ = value_label(*box, QStringLiteral("program_size"));
-    copy_ = new QPushButton(QStringLiteral("复制"), box);
+    copy_ = new QPushButton(tr("Copy"), box);
     copy_->setObjectName(QStringLiteral("copy_program_size"));
     copy_->setAutoDefault(false);
-    copy_->setToolTip(QStringLiteral("复制源程序量的行数，填入申请表"));
+    copy_->setToolTip(tr("Copies the program's size in lines, for the application form"));
     connect(copy_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(program_size_); });
     auto* size_row = new QHBoxLayout;
     size_row->addWidget(program_size_label_, 1);
     size_row->addWidget(copy_);
-    results_->addRow(QStringLiteral("源程序量："), size_row);
+    results_->addRow(tr("Program size:"), size_row);
 
     printed_ = value_label(*box, QStringLiteral("printed_lines"));
-    results_->addRow(QStringLiteral("打印行："), printed_);
+    results_->addRow(tr("Printed lines:"), printed_);
     pages_ = value_label(*box, QStringLiteral("exhibit_pages"));
-    results_->addRow(QStringLiteral("材料页："), pages_);
+    results_->addRow(tr("Exhibit pages:"), pages_);
     order_ = value_label(*box, QStringLiteral("exhibit_order"));
-    results_->addRow(QStringLiteral("顺序："), order_);
+    results_->addRow(tr("Order:"), order_);
     first_file_ = value_label(*box, QStringLiteral("first_file"));
-    results_->addRow(QStringLiteral("首个文件："), first_file_);
+    results_->addRow(tr("First file:"), first_file_);
     last_file_ = value_label(*box, QStringLiteral("last_file"));
-    results_->addRow(QStringLiteral("末个文件："), last_file_);
+    results_->addRow(tr("Last file:"), last_file_);
     page_roles_ = value_label(*box, QStringLiteral("page_roles"));
-    results_->addRow(QStringLiteral("页面内容："), page_roles_);
+    results_->addRow(tr("Page contents:"), page_roles_);
     written_ = value_label(*box, QStringLiteral("written_files"));
-    results_->addRow(QStringLiteral("已保存："), written_);
+    results_->addRow(tr("Saved:"), written_);
 }
 
 void ExhibitSummary::show_exhibit(const exhibit::Exhibit& exhibit) {
@@ -97,7 +97,7 @@ void ExhibitSummary::show_exhibit(const exhibit::Exhibit& exhibit) {
 
 void ExhibitSummary::fill_results(const exhibit::Exhibit& exhibit) {
     program_size_ = QString::number(program_size_for_form(exhibit));
-    program_size_label_->setText(program_size_ + QStringLiteral(" 行"));
+    program_size_label_->setText(tr("%1 lines").arg(program_size_));
     printed_->setText(printed_lines_text(exhibit.lines()));
     pages_->setText(exhibit_pages_text(exhibit.lines()));
     order_->setText(order_text(exhibit));
@@ -108,7 +108,7 @@ void ExhibitSummary::fill_results(const exhibit::Exhibit& exhibit) {
 }
 
 void ExhibitSummary::fill_selection(const exhibit::Exhibit& exhibit) {
-    QStringList parts{QStringLiteral("读取 %1 个文件").arg(exhibit.files().size()),
+    QStringList parts{tr("%1 files read").arg(exhibit.files().size()),
                       line_counts_text(exhibit)};
     for (const QString& part : {excluded_text(exhibit), copies_text(exhibit), decoded_text(exhibit)}) {
         if (!part.isEmpty()) parts << part;
@@ -124,7 +124,7 @@ void ExhibitSummary::fill_warnings(const exhibit::Exhibit& exhibit) {
         auto* item = new QListWidgetItem(warning, warnings_);
         item->setToolTip(warning);
     }
-    if (warnings_->count() == 0) warnings_->addItem(QStringLiteral("无"));
+    if (warnings_->count() == 0) warnings_->addItem(tr("none"));
 }
 
 }  // namespace velloran::gui

@@ -1,5 +1,7 @@
 #include "failure_texts.hpp"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 #include "configuration_failure_texts.hpp"
@@ -9,6 +11,11 @@
 
 namespace velloran::gui {
 namespace {
+
+// The translator's context for the failure box's texts.
+class FailureTexts {
+    Q_DECLARE_TR_FUNCTIONS(FailureTexts)
+};
 
 using Kind = RunFailure::Kind;
 
@@ -22,14 +29,16 @@ QString save_text(const RunFailure& failure) {
     const QString folder = quoted(failure.folder);
     switch (failure.kind) {
     case Kind::save_folder_missing:
-        return QStringLiteral("无法保存%1：文件夹%2不存在。").arg(file, folder);
+        return FailureTexts::tr("Cannot save %1: the folder %2 does not exist.").arg(file, folder);
     case Kind::save_cannot_create:
-        return QStringLiteral("无法保存%1：无法在文件夹%2中创建文件，%3。")
+        //: %3 is the system's refusal, such as "permission denied".
+        return FailureTexts::tr("Cannot save %1: no file can be made in the folder %2, %3.")
             .arg(file, folder, fault_words(failure));
     case Kind::save_no_free_name:
-        return QStringLiteral("无法保存%1：在文件夹%2中找不到可用的临时文件名。").arg(file, folder);
+        return FailureTexts::tr("Cannot save %1: no free temporary file name in the folder %2.")
+            .arg(file, folder);
     default:
-        return QStringLiteral("无法保存%1：%2。").arg(file, fault_words(failure));
+        return FailureTexts::tr("Cannot save %1: %2.").arg(file, fault_words(failure));
     }
 }
 
@@ -37,16 +46,22 @@ QString source_text(const RunFailure& failure) {
     const QString file = quoted(failure.path);
     switch (failure.kind) {
     case Kind::source_cannot_open:
-        return QStringLiteral("无法打开源文件%1：%2。").arg(file, fault_words(failure));
+        return FailureTexts::tr("Cannot open the source file %1: %2.")
+            .arg(file, fault_words(failure));
     case Kind::source_changed:
-        return QStringLiteral("源文件%1在生成过程中被改动，请等它不再变化后重新生成。").arg(file);
+        return FailureTexts::tr(
+                   "The source file %1 changed during the run. Wait until it no longer changes, "
+                   "then run again.")
+            .arg(file);
     case Kind::source_not_utf8:
-        return QStringLiteral("源文件%1不是有效的 UTF-8 文本："
-                              "问题在第 %2 行、字节偏移 %3 处（%4）。")
+        //: %4 is the core's own account of the bytes, in English.
+        return FailureTexts::tr("The source file %1 is not valid UTF-8 text: "
+                                "the fault is on line %2 at byte offset %3 (%4).")
             .arg(file, number_text(failure.line), number_text(failure.column),
                  QString::fromStdString(failure.reason));
     default:
-        return QStringLiteral("无法读取源文件%1：%2。").arg(file, fault_words(failure));
+        return FailureTexts::tr("Cannot read the source file %1: %2.")
+            .arg(file, fault_words(failure));
     }
 }
 
@@ -54,22 +69,32 @@ QString source_text(const RunFailure& failure) {
 QString remedy(const std::optional<selection::ExclusionRule>& rule) {
     using RuleKind = selection::ExclusionRule::Kind;
     if (rule && rule->kind == RuleKind::user_pattern) {
-        return QStringLiteral("去掉这一排除模式后可以选它");
+        return FailureTexts::tr("remove that exclusion pattern to choose it");
     }
     if (rule && rule->kind == RuleKind::test) {
-        return QStringLiteral("勾选“保留测试文件”或“包含全部文件”后可以选它");
+        return FailureTexts::tr("tick \"Keep test files\" or \"Include all files\" to choose it");
     }
-    return QStringLiteral("勾选“包含全部文件”后可以选它");
+    return FailureTexts::tr("tick \"Include all files\" to choose it");
+}
+
+// Which rule left the file out, and whether it did so by the file's folder.
+QString left_out_by(const RunFailure& failure) {
+    if (failure.folder.empty()) {
+        if (!failure.rule) return FailureTexts::tr("it is left out by a rule");
+        //: %1 is the rule's name, as the selection's list names it.
+        return FailureTexts::tr("it is left out by the rule %1")
+            .arg(quoted(rule_name(*failure.rule)));
+    }
+    const QString folder = quoted(failure.folder);
+    if (!failure.rule) return FailureTexts::tr("its folder %1 is left out by a rule").arg(folder);
+    return FailureTexts::tr("its folder %1 is left out by the rule %2")
+        .arg(folder, quoted(rule_name(*failure.rule)));
 }
 
 QString left_out_text(const RunFailure& failure) {
-    const QString rule =
-        failure.rule ? quoted(rule_name(*failure.rule)) : QStringLiteral("一条");
-    const QString by_whom =
-        failure.folder.empty()
-            ? QStringLiteral("它被%1规则排除在外").arg(rule)
-            : QStringLiteral("它所在的文件夹%1被%2规则排除在外").arg(quoted(failure.folder), rule);
-    return QStringLiteral("无法把%1放在最前：%2；%3。")
+    const QString by_whom = left_out_by(failure);
+    //: %1 is the file chosen to go first, %2 the rule that left it out, %3 what the user can do.
+    return FailureTexts::tr("Cannot put %1 first: %2; %3.")
         .arg(quoted(failure.path), by_whom, remedy(failure.rule));
 }
 
@@ -77,16 +102,19 @@ QString exhibit_text(const RunFailure& failure) {
     const QString path = quoted(failure.path);
     switch (failure.kind) {
     case Kind::no_source_lines:
-        return QStringLiteral(
-                   "在%1中没有找到源代码行。源文件指 velloran 识别的语言的文件，默认不含依赖和构建"
-                   "文件夹、锁文件、测试、生成或压缩的文件、文档、工具配置以及 git 忽略的文件；"
-                   "空行和注释行也不计入。")
+        return FailureTexts::tr(
+                   "No source code lines were found in %1. Source files are the files of the "
+                   "languages velloran knows, by default without dependency and build folders, "
+                   "lock files, tests, generated or minified files, documentation, tool "
+                   "configuration and the files git ignores; blank and comment lines do not "
+                   "count either.")
             .arg(path);
     case Kind::first_file_missing:
-        return QStringLiteral("无法把%1放在最前：项目目录中没有这个文件。").arg(path);
+        return FailureTexts::tr("Cannot put %1 first: the project folder has no such file.")
+            .arg(path);
     case Kind::first_file_not_source:
-        return QStringLiteral(
-                   "无法把%1放在最前：它不是项目的源文件（源文件指 velloran 识别的语言的文件）。")
+        return FailureTexts::tr("Cannot put %1 first: it is not one of the project's source files "
+                                "(the files of the languages velloran knows).")
             .arg(path);
     default:
         return left_out_text(failure);
@@ -94,18 +122,23 @@ QString exhibit_text(const RunFailure& failure) {
 }
 
 QString out_of_memory_text(const RunFailure& failure) {
-    if (failure.path.empty()) return QStringLiteral("内存不足，运行未能完成。");
-    return QStringLiteral("处理%1时内存不足，运行未能完成。").arg(quoted(failure.path));
+    if (failure.path.empty()) return FailureTexts::tr("Out of memory: the run could not finish.");
+    return FailureTexts::tr("Out of memory while working on %1: the run could not finish.")
+        .arg(quoted(failure.path));
 }
 
 QString project_folder_text(const RunFailure& failure) {
     const QString fault =
-        failure.folder_fault ? folder_fault_words(*failure.folder_fault) : QStringLiteral("不可用");
-    return QStringLiteral("项目目录%1%2。").arg(quoted(failure.path), fault);
+        //: After the project folder's name, when the system gave no reason.
+        failure.folder_fault ? folder_fault_words(*failure.folder_fault)
+                             : FailureTexts::tr("is not usable");
+    //: %2 is what is wrong with the folder, such as "does not exist".
+    return FailureTexts::tr("The project folder %1 %2.").arg(quoted(failure.path), fault);
 }
 
 QString other_text(const RunFailure& failure) {
-    return QStringLiteral("运行未能完成。详细信息：%1")
+    //: %1 is the failure's own message, in English.
+    return FailureTexts::tr("The run could not finish. Details: %1")
         .arg(QString::fromStdString(failure.message));
 }
 
@@ -145,7 +178,7 @@ QString failure_text(const RunFailure& failure) {
     case Kind::first_file_left_out:
         return exhibit_text(failure);
     case Kind::document_failed:
-        return QStringLiteral("无法生成 Word 文档（%1）。")
+        return FailureTexts::tr("Cannot make the Word document (%1).")
             .arg(QString::fromStdString(failure.message));
     }
     return other_text(failure);

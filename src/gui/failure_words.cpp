@@ -1,8 +1,21 @@
 #include "failure_words.hpp"
 
-namespace velloran::gui {
+#include <QCoreApplication>
 
-QString quoted(const QString& text) { return u'“' + text + u'”'; }
+namespace velloran::gui {
+namespace {
+
+// The translator's context for the pieces the failure texts share.
+class FailureWords {
+    Q_DECLARE_TR_FUNCTIONS(FailureWords)
+};
+
+}  // namespace
+
+QString quoted(const QString& text) {
+    //: A path or name quoted in a sentence.
+    return FailureWords::tr("\"%1\"").arg(text);
+}
 
 QString quoted(const std::string& text) { return quoted(QString::fromStdString(text)); }
 

@@ -1,5 +1,7 @@
 #include "fault_texts.hpp"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 #include "platform/folder_fault.hpp"
@@ -9,54 +11,61 @@
 namespace velloran::gui {
 namespace {
 
+// The translator's context for the system's refusals.
+class FaultTexts {
+    Q_DECLARE_TR_FUNCTIONS(FaultTexts)
+};
+
+// Each follows a path and a colon: "Cannot save "/p/code.docx": permission denied."
 QString chinese_words(int error) {
     switch (error) {
     case EROFS:
-        return QStringLiteral("所在的文件系统只读");
+        return FaultTexts::tr("the file system is read-only");
     case EACCES:
-        return QStringLiteral("没有访问权限");
+        return FaultTexts::tr("permission denied");
     case EPERM:
-        return QStringLiteral("操作不被允许");
+        return FaultTexts::tr("operation not permitted");
     case ENOSPC:
-        return QStringLiteral("磁盘空间不足");
+        return FaultTexts::tr("no space left on the disk");
     case EDQUOT:
-        return QStringLiteral("超出磁盘配额");
+        return FaultTexts::tr("disk quota exceeded");
     case ENOENT:
-        return QStringLiteral("文件或文件夹不存在");
+        return FaultTexts::tr("no such file or folder");
     case ENOTDIR:
-        return QStringLiteral("路径中有一段不是文件夹");
+        return FaultTexts::tr("a part of the path is not a folder");
     case EISDIR:
-        return QStringLiteral("这是一个文件夹");
+        return FaultTexts::tr("it is a folder");
     case EBUSY:
     case ETXTBSY:
-        return QStringLiteral("文件正被占用");
+        return FaultTexts::tr("the file is in use");
     case ELOOP:
-        return QStringLiteral("符号链接层数过多");
+        return FaultTexts::tr("too many levels of symbolic links");
     case ENAMETOOLONG:
-        return QStringLiteral("文件名过长");
+        return FaultTexts::tr("the file name is too long");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("打开的文件过多");
+        return FaultTexts::tr("too many open files");
     case EIO:
-        return QStringLiteral("读写设备出错");
+        return FaultTexts::tr("input/output error");
     default:
-        return QStringLiteral("系统报告错误");
+        return FaultTexts::tr("the system reported an error");
     }
 }
 
 }  // namespace
 
 QString system_error_words(int error) {
-    return QStringLiteral("%1（%2）")
+    //: %1 is the refusal in the window's language, %2 the system's own English words.
+    return FaultTexts::tr("%1 (%2)")
         .arg(chinese_words(error), QString::fromStdString(system_error_text(error)));
 }
 
 QString file_fault_words(const FileFault& fault) {
     switch (fault.kind()) {
     case FileFault::Kind::folder:
-        return QStringLiteral("这是一个文件夹，不是文件");
+        return FaultTexts::tr("it is a folder, not a file");
     case FileFault::Kind::not_regular_file:
-        return QStringLiteral("这不是普通文件");
+        return FaultTexts::tr("it is not a regular file");
     case FileFault::Kind::system_error:
         break;
     }
@@ -66,13 +75,15 @@ QString file_fault_words(const FileFault& fault) {
 QString folder_fault_words(const FolderFault& fault) {
     switch (fault.kind) {
     case FolderFault::Kind::missing:
-        return QStringLiteral("不存在");
+        //: After a folder's name: "The project folder "/p" does not exist."
+        return FaultTexts::tr("does not exist");
     case FolderFault::Kind::not_a_folder:
-        return QStringLiteral("不是文件夹");
+        return FaultTexts::tr("is not a folder");
     case FolderFault::Kind::unreachable:
         break;
     }
-    return QStringLiteral("无法访问：") + system_error_words(fault.error);
+    //: After a folder's name; %1 is the system's refusal.
+    return FaultTexts::tr("cannot be reached: %1").arg(system_error_words(fault.error));
 }
 
 }  // namespace velloran::gui

@@ -1,6 +1,7 @@
 #include "header_frame.hpp"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,11 @@
 
 namespace velloran::gui {
 namespace {
+
+// The translator's context for the header settings' frame.
+class HeaderFrameTexts {
+    Q_DECLARE_TR_FUNCTIONS(HeaderFrameTexts)
+};
 
 constexpr int entry_characters = 30;
 constexpr auto left = Qt::AlignLeft | Qt::AlignVCenter;
@@ -27,7 +33,7 @@ void add_label(QGridLayout& grid, QWidget& frame, int row, const QString& name,
 }  // namespace
 
 HeaderFields create_header_frame(QWidget& parent) {
-    auto* frame = new QGroupBox(QStringLiteral("页眉设置"), &parent);
+    auto* frame = new QGroupBox(HeaderFrameTexts::tr("Header settings"), &parent);
     frame->setObjectName(QStringLiteral("header_frame"));
     frame->setFont(window_font());
     frame->move(20, 200);
@@ -42,21 +48,24 @@ HeaderFields create_header_frame(QWidget& parent) {
 
     HeaderFields fields;
     fields.enabled_header =
-        make_check_box(*frame, QStringLiteral("enabled_header"), QStringLiteral("启用页眉设置"));
+        //: Puts the software's name, version and page numbers in the document's header.
+        make_check_box(*frame, QStringLiteral("enabled_header"),
+                       HeaderFrameTexts::tr("Use the header settings"));
     grid->addWidget(fields.enabled_header, 0, 0, 1, 2, left);
 
-    add_label(*grid, *frame, 1, QStringLiteral("software_name_label"), QStringLiteral("软件名称:"));
+    add_label(*grid, *frame, 1, QStringLiteral("software_name_label"),
+              HeaderFrameTexts::tr("Software name:"));
     fields.software_name = make_entry(*frame, QStringLiteral("software_name"), entry_characters);
     grid->addWidget(fields.software_name, 1, 1, left);
 
     add_label(*grid, *frame, 2, QStringLiteral("software_version_label"),
-              QStringLiteral("软件版本:"));
+              HeaderFrameTexts::tr("Software version:"));
     fields.software_version =
         make_entry(*frame, QStringLiteral("software_version"), entry_characters);
     grid->addWidget(fields.software_version, 2, 1, left);
 
     add_label(*grid, *frame, 3, QStringLiteral("enabled_page_number_label"),
-              QStringLiteral("启用页码:"));
+              HeaderFrameTexts::tr("Page numbers:"));
     fields.enabled_page_number =
         make_check_box(*frame, QStringLiteral("enabled_page_number"), QString());
     grid->addWidget(fields.enabled_page_number, 3, 1, left);

@@ -16,7 +16,7 @@ int main(int, char** argv) {
     int toolkit_argc = 1;
     char* toolkit_argv[] = {argv[0], nullptr};
     QApplication application(toolkit_argc, toolkit_argv);
-    velloran::gui::install_chinese_qt_translations(application);
+    velloran::gui::install_window_translations(application);
     QMainWindow root;
     velloran::gui::MainWindow window(root);
     root.show();

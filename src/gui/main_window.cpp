@@ -17,6 +17,7 @@
 #include "exhibit_dialog.hpp"
 #include "extraction.hpp"
 #include "failure_texts.hpp"
+#include "file_choosers.hpp"
 #include "menu.hpp"
 #include "run_settings.hpp"
 #include "run_worker.hpp"
@@ -58,7 +59,8 @@ RunWorker::Run extraction_run(const RunSettings& settings, const QString& typed_
 MainWindow::MainWindow(QMainWindow& root) : root_(root), worker_(new RunWorker(this)) {
     const QString version_text =
         QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()));
-    root_.setWindowTitle(QStringLiteral("velloran 软著代码提取工具 v") + version_text + u' ');
+    //: %1 is the program's version.
+    root_.setWindowTitle(tr("velloran source code exhibit tool v%1").arg(version_text) + u' ');
     _center_window(window_width, window_height);
     open_exhibit_ = create_menus(root_, [this] { _open_exhibit(); });
     _create_widgets();
@@ -87,38 +89,38 @@ void MainWindow::_create_widgets() {
 
 void MainWindow::create_project_row() {
     QWidget& client = *root_.centralWidget();
-    make_label(client, QStringLiteral("project_dir_label"), QStringLiteral("项目目录："))
+    make_label(client, QStringLiteral("project_dir_label"), tr("Project folder:"))
         ->move(20, 30);
     project_dir_ = make_entry(client, QStringLiteral("project_dir"), entry_characters);
     project_dir_->move(130, 30);
     QPushButton* browse =
-        make_button(client, QStringLiteral("choose_project"), QStringLiteral("浏览"));
+        make_button(client, QStringLiteral("choose_project"), tr("Browse"));
     browse->move(530, 27);
     connect(browse, &QPushButton::clicked, this, [this] { _choose_project(); });
 }
 
 void MainWindow::create_output_rows() {
     QWidget& client = *root_.centralWidget();
-    make_label(client, QStringLiteral("extract_lines_label"), QStringLiteral("提取行数："))
+    make_label(client, QStringLiteral("extract_lines_label"), tr("Lines to extract:"))
         ->move(20, 90);
     extract_lines_ = make_entry(client, QStringLiteral("extract_lines"), entry_characters,
                                 QStringLiteral("3000"));
     extract_lines_->move(130, 90);
 
-    make_label(client, QStringLiteral("output_file_label"), QStringLiteral("输出文件："))
+    make_label(client, QStringLiteral("output_file_label"), tr("Output file:"))
         ->move(20, 150);
     output_file_ = make_entry(client, QStringLiteral("output_file"), entry_characters,
                               QStringLiteral("code.docx"));
     output_file_->move(130, 150);
     QPushButton* save =
-        make_button(client, QStringLiteral("choose_output"), QStringLiteral("保存"));
+        make_button(client, QStringLiteral("choose_output"), tr("Save"));
     save->move(530, 147);
     connect(save, &QPushButton::clicked, this, [this] { _choose_output(); });
 }
 
 void MainWindow::create_start_button() {
     start_ = make_button(*root_.centralWidget(), QStringLiteral("start_extract"),
-                         QStringLiteral("开始提取代码"));
+                         tr("Start extracting code"));
     start_->setFont(window_font(true));
     start_->resize(start_->sizeHint().grownBy(QMargins(30, 8, 30, 8)));
     start_->move(220, 360);
@@ -166,12 +168,12 @@ void MainWindow::_start_extract() {
     // The window's own refusal, ahead of the limit's: no project folder chosen. (The command
     // line has none: its folder argument is required, and an empty one is taken as given.)
     if (project_dir.isEmpty()) {
-        show_error(QStringLiteral("错误"), QStringLiteral("请选择项目目录"));
+        show_error(tr("Error"), tr("Choose the project folder"));
         return;
     }
     // The run would refuse the limit before reading anything; refused here, it needs no run.
     if (!typed_line_limit(utf8(extract_lines))) {
-        show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
+        show_error(tr("Error"), tr("The lines to extract must be a number"));
         return;
     }
     run_output_ = output_file;
@@ -190,14 +192,15 @@ void MainWindow::_run_finished() {
     const ExtractionOutcome& outcome = worker_->outcome();
     switch (outcome.status) {
     case ExtractionOutcome::Status::limit_not_whole_number:
-        show_error(QStringLiteral("错误"), QStringLiteral("提取行数必须是数字"));
+        show_error(tr("Error"), tr("The lines to extract must be a number"));
         return;
     case ExtractionOutcome::Status::failed:
-        show_error(QStringLiteral("执行失败"), failure_text(outcome.failure_details));
+        show_error(tr("Run failed"), failure_text(outcome.failure_details));
         return;
     case ExtractionOutcome::Status::done:
-        show_information(QStringLiteral("成功"),
-                         QStringLiteral("提取完成！\n文件已保存：\n") + run_output_);
+        show_information(tr("Success"),
+                         //: %1 is the saved document's path.
+                         tr("Extraction finished!\nThe file is saved:\n%1").arg(run_output_));
         return;
     }
 }
@@ -212,7 +215,7 @@ void MainWindow::show_information(const QString& title, const QString& text) {
 
 QString MainWindow::ask_project_directory() {
     // Qt's dialog takes only a directory that exists.
-    return QFileDialog::getExistingDirectory(&root_, QStringLiteral("选择源码目录"));
+    return choose_folder(&root_, tr("Choose the source folder"));
 }
 
 QString MainWindow::ask_output_file() {
@@ -222,7 +225,8 @@ QString MainWindow::ask_output_file() {
     const QString project_dir = project_dir_->text().trimmed();
     if (!project_dir.isEmpty() && QFileInfo(project_dir).isDir()) dialog.setDirectory(project_dir);
     dialog.setDefaultSuffix(QStringLiteral("docx"));
-    dialog.setNameFilter(QStringLiteral("Word 文档 (*.docx)"));
+    dialog.setNameFilter(tr("Word documents (*.docx)"));
+    fit_detail_columns(dialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }

@@ -13,6 +13,11 @@
 namespace velloran::gui {
 namespace {
 
+// The translator's context for the menus and the About box.
+class MenuTexts {
+    Q_DECLARE_TR_FUNCTIONS(MenuTexts)
+};
+
 QMenu* add_menu(QMenuBar& bar, const QString& title) {
     auto* menu = new QMenu(title, &bar);
     menu->setTearOffEnabled(false);
@@ -33,7 +38,7 @@ QAction* add_entry(QMenu& menu, const QString& text) {
 // "帮助" beside the visible entry. Elsewhere it stays with the window, where nothing shows
 // it, so the drop-down menus keep exactly their visible entries.
 void register_about_command(QMainWindow& root, [[maybe_unused]] QMenu& help) {
-    auto* command = new QAction(QStringLiteral("关于本软件"), &root);
+    auto* command = new QAction(MenuTexts::tr("About this software"), &root);
     command->setObjectName(QStringLiteral("about_command"));
     command->setMenuRole(QAction::AboutRole);
     QObject::connect(command, &QAction::triggered, &root, [&root] { show_about(&root); });
@@ -51,14 +56,15 @@ QString about_text() {
         velloran::version.data(), static_cast<qsizetype>(velloran::version.size()));
     const QStringList lines{
         QStringLiteral("velloran"),
-        QStringLiteral("软著代码提取工具"),
+        MenuTexts::tr("Source code exhibits for software copyright registration"),
         QString(),
-        QStringLiteral("版本：v") + version_text + QString(13, u' '),
+        MenuTexts::tr("Version: v%1").arg(version_text) + QString(13, u' '),
         QString(),
-        QStringLiteral("开发者：velloran developers"),
+        MenuTexts::tr("Developers: velloran developers"),
         QString(),
-        QStringLiteral("功能：自动提取源码生成软著文档") + QString(9, u' '),
-        QStringLiteral("支持多语言、自动去重、生成 Word 文档 "),
+        MenuTexts::tr("Purpose: extracts source code into a document for copyright registration") +
+            QString(9, u' '),
+        MenuTexts::tr("Many languages, duplicates removed, a Word document made") + u' ',
         QString(),
         QStringLiteral("Copyright © velloran developers"),
     };
@@ -66,7 +72,7 @@ QString about_text() {
 }
 
 void show_about(QWidget* parent) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("关于"), about_text(), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Information, MenuTexts::tr("About"), about_text(), QMessageBox::Ok,
                     parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -75,17 +81,17 @@ void show_about(QWidget* parent) {
 QAction* create_menus(QMainWindow& root, const std::function<void()>& open_exhibit) {
     auto* bar = new QMenuBar(&root);
 
-    QMenu* file = add_menu(*bar, QStringLiteral("文件"));
-    QAction* exhibit = add_entry(*file, QStringLiteral("生成登记材料…"));
+    QMenu* file = add_menu(*bar, MenuTexts::tr("File"));
+    QAction* exhibit = add_entry(*file, MenuTexts::tr("Make Registration Exhibit…"));
     exhibit->setObjectName(QStringLiteral("open_exhibit"));
     QObject::connect(exhibit, &QAction::triggered, &root, open_exhibit);
     file->addSeparator();
-    QObject::connect(add_entry(*file, QStringLiteral("退出")), &QAction::triggered, &root,
+    QObject::connect(add_entry(*file, MenuTexts::tr("Quit")), &QAction::triggered, &root,
                      [] { QCoreApplication::exit(0); });
 
-    QMenu* help = add_menu(*bar, QStringLiteral("帮助"));
-    QObject::connect(add_entry(*help, QStringLiteral("关于本软件")), &QAction::triggered, &root,
-                     [&root] { show_about(&root); });
+    QMenu* help = add_menu(*bar, MenuTexts::tr("Help"));
+    QObject::connect(add_entry(*help, MenuTexts::tr("About this software")), &QAction::triggered,
+                     &root, [&root] { show_about(&root); });
 
     root.setMenuBar(bar);
     register_about_command(root, *help);

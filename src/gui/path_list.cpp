@@ -21,7 +21,7 @@ PathList::PathList(const QString& name, QWidget* parent) : QWidget(parent) {
     rows_->setFixedHeight(rows_->fontMetrics().height() * (visible_rows + 1) +
                           2 * rows_->frameWidth());
     row->addWidget(rows_, 1);
-    remove_ = new QPushButton(QStringLiteral("移除"), this);
+    remove_ = new QPushButton(tr("Remove"), this);
     remove_->setObjectName(name + QStringLiteral("_remove"));
     remove_->setAutoDefault(false);
     row->addWidget(remove_, 0, Qt::AlignTop);

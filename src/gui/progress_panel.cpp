@@ -14,7 +14,7 @@ ProgressPanel::ProgressPanel(QWidget* parent)
     : QWidget(parent),
       bar_(new QProgressBar(this)),
       current_file_(new ElidedLabel(this)),
-      cancel_(new QPushButton(QStringLiteral("取消"), this)) {
+      cancel_(new QPushButton(tr("Cancel"), this)) {
     bar_->setObjectName(QStringLiteral("exhibit_progress"));
     current_file_->setObjectName(QStringLiteral("exhibit_current_file"));
     cancel_->setObjectName(QStringLiteral("exhibit_cancel"));
@@ -40,14 +40,15 @@ void ProgressPanel::show_progress(const RunProgress& progress) {
     if (cancelling_) return;
     if (progress.files == 0) {
         bar_->setRange(0, 0);
-        current_file_->set_full_text(QStringLiteral("正在查找源文件：") + progress.current_file);
+        //: %1 is the folder or file the run has reached.
+        current_file_->set_full_text(tr("Looking for source files: %1").arg(progress.current_file));
         return;
     }
     // QProgressBar counts in int; a count beyond it is shown in proportion.
     const quint64 scale = progress.files / std::numeric_limits<int>::max() + 1;
     bar_->setRange(0, static_cast<int>(progress.files / scale));
     bar_->setValue(static_cast<int>(progress.files_read / scale));
-    bar_->setFormat(QStringLiteral("已读 %1 / %2 个文件，%3 行")
+    bar_->setFormat(tr("%1 / %2 files read, %3 lines")
                         .arg(progress.files_read)
                         .arg(progress.files)
                         .arg(progress.lines_read));
@@ -57,7 +58,7 @@ void ProgressPanel::show_progress(const RunProgress& progress) {
 void ProgressPanel::show_cancelling() {
     cancelling_ = true;
     cancel_->setEnabled(false);
-    current_file_->set_full_text(QStringLiteral("正在取消…"));
+    current_file_->set_full_text(tr("Cancelling…"));
 }
 
 void ProgressPanel::stop(const QString& note) {

@@ -1,5 +1,6 @@
 #include "selection_texts.hpp"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "exhibit/exhibit.hpp"
@@ -7,6 +8,14 @@
 #include "selection/selection_tally.hpp"
 
 namespace velloran::gui {
+namespace {
+
+// The translator's context for the summary's selection section.
+class SelectionTexts {
+    Q_DECLARE_TR_FUNCTIONS(SelectionTexts)
+};
+
+}  // namespace
 
 QString rule_name(const selection::ExclusionRule& rule) {
     using Kind = selection::ExclusionRule::Kind;
@@ -14,35 +23,35 @@ QString rule_name(const selection::ExclusionRule& rule) {
     case Kind::user_pattern:
         return QStringLiteral("--exclude ") + QString::fromStdString(rule.pattern);
     case Kind::dependency_folder:
-        return QStringLiteral("依赖和构建文件夹");
+        return SelectionTexts::tr("dependency and build folders");
     case Kind::lock_file:
-        return QStringLiteral("锁文件");
+        return SelectionTexts::tr("lock files");
     case Kind::minified_name:
-        return QStringLiteral("压缩文件（按文件名）");
+        return SelectionTexts::tr("minified files (by name)");
     case Kind::test:
-        return QStringLiteral("测试");
+        return SelectionTexts::tr("tests");
     case Kind::git_ignore:
-        return QStringLiteral("git 忽略的文件");
+        return SelectionTexts::tr("files git ignores");
     case Kind::tool_configuration:
-        return QStringLiteral("工具配置");
+        return SelectionTexts::tr("tool configuration");
     case Kind::documentation:
-        return QStringLiteral("文档");
+        return SelectionTexts::tr("documentation");
     case Kind::mock_data:
-        return QStringLiteral("模拟数据");
+        return SelectionTexts::tr("mock data");
     case Kind::library:
-        return QStringLiteral("第三方库");
+        return SelectionTexts::tr("third-party libraries");
     case Kind::database_dump:
-        return QStringLiteral("数据库导出");
+        return SelectionTexts::tr("database dumps");
     case Kind::translation_table:
-        return QStringLiteral("翻译表");
+        return SelectionTexts::tr("translation tables");
     case Kind::notice_of_another:
-        return QStringLiteral("他人版权声明的文件");
+        return SelectionTexts::tr("files under another's copyright notice");
     case Kind::not_text:
-        return QStringLiteral("非文本文件");
+        return SelectionTexts::tr("files that are not text");
     case Kind::minified_content:
-        return QStringLiteral("压缩文件（按内容）");
+        return SelectionTexts::tr("minified files (by content)");
     case Kind::generated:
-        return QStringLiteral("生成的文件");
+        return SelectionTexts::tr("generated files");
     }
     return QString::fromStdString(rule.name());
 }
@@ -51,9 +60,11 @@ QString excluded_text(const exhibit::Exhibit& exhibit) {
     const selection::SelectionTally tally =
         exhibit.selection_tally().in_fixed_order();
     if (tally.empty()) return {};
-    QStringList lines{QStringLiteral("按规则排除 %1 个文件或文件夹：").arg(tally.total())};
+    QStringList lines{
+        SelectionTexts::tr("Files or folders left out by the rules (%1):").arg(tally.total())};
     for (const selection::RuleTally& rule : tally.rules()) {
-        lines << QStringLiteral("%1：%2 个").arg(rule_name(rule.rule)).arg(rule.count());
+        //: %1 is a rule's name, %2 how many files and folders it left out.
+        lines << SelectionTexts::tr("%1: %2").arg(rule_name(rule.rule)).arg(rule.count());
     }
     return lines.join(u'\n');
 }
@@ -62,13 +73,14 @@ QString decoded_text(const exhibit::Exhibit& exhibit) {
     QStringList lines;
     for (const FileInfo& file : exhibit.files()) {
         if (file.source_encoding().empty()) continue;
-        lines << QStringLiteral("%1（%2）")
+        lines << SelectionTexts::tr("%1 (%2)")
                      .arg(QString::fromStdString(exhibit.project_relative(file.file_path())),
                           QString::fromStdString(file.source_encoding()));
     }
     if (lines.isEmpty()) return {};
-    return QStringLiteral("由其他编码转换为 UTF-8 的文件 %1 个：\n").arg(lines.size()) +
-           lines.join(u'\n');
+    return SelectionTexts::tr("Files converted to UTF-8 from another encoding (%1):")
+               .arg(lines.size()) +
+           u'\n' + lines.join(u'\n');
 }
 
 }  // namespace velloran::gui

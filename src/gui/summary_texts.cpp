@@ -1,5 +1,6 @@
 #include "summary_texts.hpp"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <string>
@@ -10,6 +11,11 @@
 
 namespace velloran::gui {
 namespace {
+
+// The translator's context for the exhibit's summary.
+class SummaryTexts {
+    Q_DECLARE_TR_FUNCTIONS(SummaryTexts)
+};
 
 QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -34,25 +40,26 @@ QString first_file_reason(const exhibit::Exhibit& exhibit) {
     const exhibit::Exhibit::FirstFile& first = exhibit.first_file();
     const bool in_path_order = exhibit.settings().order == exhibit::ExhibitOrder::path;
     switch (first.choice) {
-    case Choice::named: return QStringLiteral("指定的首个文件");
+    case Choice::named: return SummaryTexts::tr("the first file chosen");
     case Choice::none:
-        return in_path_order ? QStringLiteral("未识别出程序入口，按路径顺序")
-                             : QStringLiteral("未识别出程序入口，按程序顺序");
+        return in_path_order ? SummaryTexts::tr("no program entry recognised, in path order")
+                             : SummaryTexts::tr("no program entry recognised, in program order");
     case Choice::entry: break;
     }
     switch (first.evidence) {
     case exhibit::EntryEvidence::launcher_activity:
-        return QStringLiteral("AndroidManifest.xml 指明的启动 Activity");
-    case exhibit::EntryEvidence::content: return QStringLiteral("按内容识别出的程序入口");
+        return SummaryTexts::tr("the launcher activity that AndroidManifest.xml names");
+    case exhibit::EntryEvidence::content:
+        return SummaryTexts::tr("the program entry recognised by its content");
     case exhibit::EntryEvidence::name: break;
     }
-    return QStringLiteral("按文件名识别出的程序入口");
+    return SummaryTexts::tr("the program entry recognised by its name");
 }
 
 }  // namespace
 
 QString printed_lines_text(const layout::ExhibitLines& lines) {
-    return QStringLiteral("%1 行，共 %2 页（每页 %3 行，每行 %4 列）")
+    return SummaryTexts::tr("%1 lines, %2 pages (%3 lines a page, %4 columns a line)")
         .arg(lines.program_lines)
         .arg(layout::pages_of(lines.program_lines))
         .arg(layout::lines_per_page)
@@ -61,9 +68,10 @@ QString printed_lines_text(const layout::ExhibitLines& lines) {
 
 QString exhibit_pages_text(const layout::ExhibitLines& lines) {
     const quint64 pages = layout::pages_of(lines.lines.size());
-    if (!lines.is_cut()) return QStringLiteral("整个程序，共 %1 页").arg(pages);
+    if (!lines.is_cut()) return SummaryTexts::tr("the whole program, %1 pages").arg(pages);
     const quint64 head_pages = layout::pages_of(lines.head_end);
-    return QStringLiteral("共 %1 页：前 %2 页为打印行 %3，后 %4 页为打印行 %5")
+    return SummaryTexts::tr("%1 pages: the first %2 pages hold printed lines %3, the last %4 pages "
+                            "printed lines %5")
         .arg(pages)
         .arg(head_pages)
         .arg(range(1, lines.head_end))
@@ -76,11 +84,12 @@ QString first_file_text(const exhibit::Exhibit& exhibit) {
     const std::uint32_t first = exhibit.lines().lines.front().file;
     QString reason;
     if (first != 0) {
-        reason = QStringLiteral("第一个有代码行的文件");
+        reason = SummaryTexts::tr("the first file with code lines");
     } else {
         reason = first_file_reason(exhibit);
     }
-    return relative_name(exhibit, first) + QStringLiteral("（") + reason + QStringLiteral("）");
+    //: %1 is the file's path, %2 why it is first.
+    return SummaryTexts::tr("%1 (%2)").arg(relative_name(exhibit, first), reason);
 }
 
 QString last_file_text(const exhibit::Exhibit& exhibit) {
@@ -89,18 +98,20 @@ QString last_file_text(const exhibit::Exhibit& exhibit) {
 
 QString order_text(const exhibit::Exhibit& exhibit) {
     if (exhibit.settings().order == exhibit::ExhibitOrder::path) {
-        return QStringLiteral("路径顺序：首个文件之后，所有文件按路径排序");
+        return SummaryTexts::tr("Path order: after the first file, every file by its path");
     }
-    return QStringLiteral("程序顺序：首个文件之后是程序逻辑，标记、样式、配置和数据在其两端之间");
+    return SummaryTexts::tr(
+        "Program order: after the first file the program logic, with markup, styles, configuration "
+        "and data between its two ends");
 }
 
 QString role_text(languages::Role role) {
     switch (role) {
-    case languages::Role::program_logic: return QStringLiteral("程序逻辑");
-    case languages::Role::markup: return QStringLiteral("标记与模板");
-    case languages::Role::styles: return QStringLiteral("样式");
-    case languages::Role::build_config: return QStringLiteral("构建与配置");
-    case languages::Role::data: return QStringLiteral("数据");
+    case languages::Role::program_logic: return SummaryTexts::tr("program logic");
+    case languages::Role::markup: return SummaryTexts::tr("markup and templates");
+    case languages::Role::styles: return SummaryTexts::tr("styles");
+    case languages::Role::build_config: return SummaryTexts::tr("build and configuration");
+    case languages::Role::data: return SummaryTexts::tr("data");
     }
     return {};
 }
@@ -113,12 +124,15 @@ QString page_roles_text(const exhibit::Exhibit& exhibit) {
         const exhibit::FilesByRole files = exhibit::files_by_role(exhibit, first, end);
         for (std::size_t role = 0; role < files.size(); ++role) {
             if (files[role] == 0) continue;
-            parts << QStringLiteral("%1 %2 个文件")
+            //: %1 is a role, such as "program logic"; %2 the number of its files.
+            parts << SummaryTexts::tr("%1 from %2 files")
                          .arg(role_text(static_cast<languages::Role>(role)))
                          .arg(files[role]);
         }
-        return QStringLiteral("第 %1 页：").arg(range(first_page, last_page)) +
-               parts.join(QStringLiteral("，"));
+        //: Leads the roles of a half's pages; %1 is the range of pages, such as "1–30".
+        return SummaryTexts::tr("Pages %1: ").arg(range(first_page, last_page)) +
+               //: Between the roles of one half's pages.
+               parts.join(SummaryTexts::tr(", "));
     };
     const quint64 pages = layout::pages_of(lines.lines.size());
     if (!lines.is_cut()) return pages_roles(1, pages, 0, lines.lines.size());
@@ -129,7 +143,7 @@ QString page_roles_text(const exhibit::Exhibit& exhibit) {
 
 QString written_files_text(const exhibit::Exhibit& exhibit) {
     const RunRequest& request = exhibit.settings().request;
-    if (!request.output) return QStringLiteral("未保存文件（只预览）");
+    if (!request.output) return SummaryTexts::tr("no file saved (preview only)");
     QStringList written{from_utf8(exhibit.output_path(request.output_file))};
     if (!request.pdf_file.empty()) written << from_utf8(exhibit.output_path(request.pdf_file));
     return written.join(u'\n');
@@ -141,13 +155,13 @@ quint64 program_size_for_form(const exhibit::Exhibit& exhibit) {
 
 QString line_counts_text(const exhibit::Exhibit& exhibit) {
     const exhibit::LineCounts& all = exhibit.program_size().lines();
-    QStringList lines{QStringLiteral("共 %1 行，非空行 %2 行，代码行 %3 行")
+    QStringList lines{SummaryTexts::tr("%1 lines, %2 of them not blank, %3 code lines")
                           .arg(all.physical)
                           .arg(all.non_blank)
                           .arg(all.code)};
     for (const auto& [language, counts] : exhibit.program_size().per_language()) {
         if (const quint64 held = held_lines(counts, exhibit); held > 0) {
-            lines << QStringLiteral("%1：%2 行").arg(from_utf8(language)).arg(held);
+            lines << SummaryTexts::tr("%1: %2 lines").arg(from_utf8(language)).arg(held);
         }
     }
     return lines.join(u'\n');
@@ -156,12 +170,13 @@ QString line_counts_text(const exhibit::Exhibit& exhibit) {
 QString copies_text(const exhibit::Exhibit& exhibit) {
     QStringList lines;
     for (const exhibit::DuplicateFiles::Copy& copy : exhibit.copies()) {
-        lines << QStringLiteral("%1（与 %2 相同）")
+        lines << SummaryTexts::tr("%1 (same as %2)")
                      .arg(relative_name(exhibit, copy.file), relative_name(exhibit, copy.original));
     }
     if (lines.isEmpty()) return {};
-    return QStringLiteral("内容重复、只收一份的文件 %1 个：\n").arg(lines.size()) +
-           lines.join(u'\n');
+    return SummaryTexts::tr("Files with the content of another, taken once (%1):")
+               .arg(lines.size()) +
+           u'\n' + lines.join(u'\n');
 }
 
 }  // namespace velloran::gui

@@ -1,5 +1,7 @@
 #include "warning_texts.hpp"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +11,11 @@
 
 namespace velloran::gui {
 namespace {
+
+// The translator's context for the summary's warnings.
+class WarningTexts {
+    Q_DECLARE_TR_FUNCTIONS(WarningTexts)
+};
 
 QString from_utf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -25,19 +32,21 @@ QString range_text(const text::NumberRange& range) {
 
 // The fault is the core's own account of the bytes, as the command line gives it.
 QString not_text_text(const exhibit::Exhibit& exhibit, const exhibit::Exhibit::NotText& file) {
-    return QStringLiteral("%1：没有一种编码适合其内容，作为非文本文件未收入（%2）")
+    return WarningTexts::tr("%1: no encoding fits its content; left out as not text (%2)")
         .arg(relative_name(exhibit, file.file), from_utf8(file.fault));
 }
 
 QString notice_text(const exhibit::Exhibit& exhibit, const exhibit::Exhibit::Notice& notice) {
-    return QStringLiteral("%1：有许可或版权声明“%2”，可能是他人的代码，已收入")
+    return WarningTexts::tr(
+               "%1: has the licence or copyright notice \"%2\" and may be another's code; taken in")
         .arg(relative_name(exhibit, notice.file), from_utf8(notice.first_line));
 }
 
 // "sql/data.sql：电话号码 200 处，第 3–12 页，第 5–400 行". Every part in one arg(), so that a
 // "%1" in a path stays as it is.
 QString sensitive_text(const exhibit::Exhibit& exhibit, const exhibit::SensitiveGroup& group) {
-    return QStringLiteral("%1：%2 %3 处，第 %4 页，第 %5 行")
+    //: %2 is the kind of data, such as "phone number"; %4 and %5 lists of ranges.
+    return WarningTexts::tr("%1: %2, %3 times, pages %4, lines %5")
         .arg(relative_name(exhibit, group.file), sensitive_kind_text(group.kind),
              QString::number(group.count),
              range_list_text(group.pages, exhibit::sensitive_ranges_named),
@@ -51,9 +60,9 @@ QString character_list(const std::vector<char32_t>& characters) {
     for (std::size_t i = 0; i < named; ++i) {
         names << from_utf8(layout::character_name(characters[i]));
     }
-    QString list = names.join(QStringLiteral("、"));
+    QString list = names.join(WarningTexts::tr(", "));
     if (named < characters.size()) {
-        list += QStringLiteral(" 及另外 %1 个").arg(characters.size() - named);
+        list += WarningTexts::tr(" and %1 more").arg(characters.size() - named);
     }
     return list;
 }
@@ -61,10 +70,11 @@ QString character_list(const std::vector<char32_t>& characters) {
 QString missing_font_text(const layout::MissingCharacters& pdf) {
     const QString path = from_utf8(pdf.path);
     if (pdf.characters.size() == 1) {
-        return QStringLiteral("%1：没有字体能显示 %2，它显示为方框中的问号")
+        return WarningTexts::tr("%1: no font shows %2; it appears as a question mark in a box")
             .arg(path, from_utf8(layout::character_name(pdf.characters.front())));
     }
-    return QStringLiteral("%1：%2 个字符没有字体能显示（%3），每个都显示为方框中的问号")
+    return WarningTexts::tr(
+               "%1: no font shows %2 characters (%3); each appears as a question mark in a box")
         .arg(path, QString::number(pdf.characters.size()), character_list(pdf.characters));
 }
 
@@ -73,13 +83,13 @@ QString missing_font_text(const layout::MissingCharacters& pdf) {
 QString sensitive_kind_text(selection::SensitiveFinding::Kind kind) {
     using Kind = selection::SensitiveFinding::Kind;
     switch (kind) {
-    case Kind::email_address: return QStringLiteral("电子邮件地址");
-    case Kind::phone_number: return QStringLiteral("电话号码");
-    case Kind::private_key: return QStringLiteral("私钥");
-    case Kind::access_token: return QStringLiteral("访问令牌");
-    case Kind::password_literal: return QStringLiteral("密码或密钥");
+    case Kind::email_address: return WarningTexts::tr("e-mail address");
+    case Kind::phone_number: return WarningTexts::tr("phone number");
+    case Kind::private_key: return WarningTexts::tr("private key");
+    case Kind::access_token: return WarningTexts::tr("access token");
+    case Kind::password_literal: return WarningTexts::tr("password or secret key");
     }
-    return QStringLiteral("个人信息或密钥");
+    return WarningTexts::tr("personal data or secret");
 }
 
 QString range_list_text(const std::vector<text::NumberRange>& ranges, std::size_t most_ranges) {
@@ -91,7 +101,8 @@ QString range_list_text(const std::vector<text::NumberRange>& ranges, std::size_
         }
         parts << range_text(range);
     }
-    return parts.join(QStringLiteral("、"));
+    //: Between the items of a list of pages, lines or characters.
+    return parts.join(WarningTexts::tr(", "));
 }
 
 QStringList warning_texts(const exhibit::Exhibit& exhibit) {

@@ -1,5 +1,5 @@
 // Qt's own texts in the window are Chinese once start-up installs Qt's translations, and the
-// save chooser opens in the project folder that was entered.
+// save chooser opens in the project folder that was entered and names folders in Chinese.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -8,11 +8,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include "main_window.hpp"
 #include "next_modal.hpp"
 #include "support/temp_dir.hpp"
 #include "translations.hpp"
+#include "window_test_main.hpp"
 
 namespace {
 
@@ -62,7 +64,32 @@ private slots:
         QCOMPARE(folder, QString::fromStdString(project.path().string()));
         QCOMPARE(cancel_text, QStringLiteral("取消"));
     }
+
+    void save_chooser_types_folders_in_chinese() {
+        const velloran::testing::TempDir project;
+        project.write("src/main.c", "int main;\n");
+        QMainWindow root;
+        PlainWindow window(root);
+        root.show();
+        root.findChild<QLineEdit*>(QStringLiteral("project_dir"))
+            ->setText(QString::fromStdString(project.path().string()));
+        QString folder_type;
+        const bool shown = velloran::testing::inspect_next_modal(
+            [&] { window.ask_output_file(); },
+            [&](QWidget& shown_dialog) {
+                auto& dialog = dynamic_cast<QFileDialog&>(shown_dialog);
+                dialog.setViewMode(QFileDialog::Detail);
+                auto* details = dialog.findChild<QTreeView*>();
+                QVERIFY(details != nullptr);
+                // The folder's listing arrives from Qt's own reading thread.
+                QTRY_COMPARE(details->model()->rowCount(details->rootIndex()), 1);
+                const QModelIndex src = details->model()->index(0, 0, details->rootIndex());
+                folder_type = src.siblingAtColumn(2).data().toString();
+            });
+        QVERIFY(shown);
+        QCOMPARE(folder_type, QStringLiteral("文件夹"));
+    }
 };
 
-QTEST_MAIN(ChineseTextsTest)
+VELLORAN_WINDOW_TEST_MAIN(ChineseTextsTest)
 #include "chinese_texts_test.moc"

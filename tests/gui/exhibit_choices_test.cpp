@@ -22,6 +22,7 @@
 #include "isolated_settings.hpp"
 #include "next_modal.hpp"
 #include "support/pdf_text.hpp"
+#include "window_test_main.hpp"
 
 using velloran::exhibit::ExhibitOrder;
 using velloran::exhibit::ExhibitSettings;
@@ -414,5 +415,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExhibitChoicesTest)
+VELLORAN_WINDOW_TEST_MAIN(ExhibitChoicesTest)
 #include "exhibit_choices_test.moc"

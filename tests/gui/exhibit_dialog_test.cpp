@@ -19,6 +19,7 @@
 #include "recording_exhibit_dialog.hpp"
 #include "recording_window.hpp"
 #include "support/temp_dir.hpp"
+#include "window_test_main.hpp"
 
 using velloran::gui::ExhibitDialog;
 using velloran::gui::ExhibitRequest;
@@ -292,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExhibitDialogTest)
+VELLORAN_WINDOW_TEST_MAIN(ExhibitDialogTest)
 #include "exhibit_dialog_test.moc"

@@ -10,6 +10,7 @@
 #include "exhibit_project.hpp"
 #include "exhibit_summary.hpp"
 #include "isolated_settings.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::DialogOver;
 using velloran::testing::RecordingExhibitDialog;
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExhibitPutBackTest)
+VELLORAN_WINDOW_TEST_MAIN(ExhibitPutBackTest)
 #include "exhibit_put_back_test.moc"

@@ -21,6 +21,7 @@
 #include "page_view.hpp"
 #include "exhibit_worker.hpp"
 #include "support/pdf_text.hpp"
+#include "window_test_main.hpp"
 
 using velloran::gui::ExhibitWorker;
 using velloran::testing::DialogOver;
@@ -385,5 +386,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExhibitResultsTest)
+VELLORAN_WINDOW_TEST_MAIN(ExhibitResultsTest)
 #include "exhibit_results_test.moc"

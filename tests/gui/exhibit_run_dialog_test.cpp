@@ -22,6 +22,7 @@
 #include "held_run.hpp"
 #include "progress_panel.hpp"
 #include "support/pdf_text.hpp"
+#include "window_test_main.hpp"
 
 using velloran::gui::ExhibitWorker;
 using velloran::gui::RunProgress;
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExhibitRunDialogTest)
+VELLORAN_WINDOW_TEST_MAIN(ExhibitRunDialogTest)
 #include "exhibit_run_dialog_test.moc"

@@ -9,6 +9,7 @@
 #include "recording_window.hpp"
 #include "support/temp_dir.hpp"
 #include "typing.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::ConsoleCapture;
 using velloran::testing::TempDir;
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExtractionRefusalsTest)
+VELLORAN_WINDOW_TEST_MAIN(ExtractionRefusalsTest)
 #include "extraction_refusals_test.moc"

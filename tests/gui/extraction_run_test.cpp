@@ -16,6 +16,7 @@
 #include "support/temp_dir.hpp"
 #include "testing/docx_package.hpp"
 #include "typing.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::ConsoleCapture;
 using velloran::testing::DocxPackage;
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExtractionRunTest)
+VELLORAN_WINDOW_TEST_MAIN(ExtractionRunTest)
 #include "extraction_run_test.moc"

@@ -18,6 +18,7 @@
 #include "isolated_settings.hpp"
 #include "modal_box.hpp"
 #include "support/temp_dir.hpp"
+#include "window_test_main.hpp"
 
 using velloran::FileFault;
 using velloran::FolderFault;
@@ -291,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FailureTextsTest)
+VELLORAN_WINDOW_TEST_MAIN(FailureTextsTest)
 #include "failure_texts_test.moc"

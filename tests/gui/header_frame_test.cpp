@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "recording_window.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::WindowUnderTest;
 
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HeaderFrameTest)
+VELLORAN_WINDOW_TEST_MAIN(HeaderFrameTest)
 #include "header_frame_test.moc"

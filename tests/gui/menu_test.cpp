@@ -11,6 +11,7 @@
 #include "main_window.hpp"
 #include "menu.hpp"
 #include "modal_box.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::close_next_box;
 using velloran::testing::ModalBox;
@@ -143,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MenuTest)
+VELLORAN_WINDOW_TEST_MAIN(MenuTest)
 #include "menu_test.moc"

@@ -6,6 +6,7 @@
 
 #include "main_window.hpp"
 #include "modal_box.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::close_next_box;
 using velloran::testing::ModalBox;
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MessageBoxTest)
+VELLORAN_WINDOW_TEST_MAIN(MessageBoxTest)
 #include "message_box_test.moc"

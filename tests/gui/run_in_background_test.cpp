@@ -21,6 +21,7 @@
 #include "support/temp_dir.hpp"
 #include "testing/docx_package.hpp"
 #include "typing.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::DocxPackage;
 using velloran::testing::HeldConsole;
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RunInBackgroundTest)
+VELLORAN_WINDOW_TEST_MAIN(RunInBackgroundTest)
 #include "run_in_background_test.moc"

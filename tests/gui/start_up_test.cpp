@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "start_up_environment.hpp"
+#include "window_test_main.hpp"
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -30,5 +31,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartUpTest)
+VELLORAN_WINDOW_TEST_MAIN(StartUpTest)
 #include "start_up_test.moc"

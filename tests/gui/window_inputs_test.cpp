@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "recording_window.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::WindowUnderTest;
 
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowInputsTest)
+VELLORAN_WINDOW_TEST_MAIN(WindowInputsTest)
 #include "window_inputs_test.moc"

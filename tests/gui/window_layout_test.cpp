@@ -16,6 +16,7 @@
 #include "recording_window.hpp"
 #include "version.hpp"
 #include "window_geometry.hpp"
+#include "window_test_main.hpp"
 
 using velloran::testing::WindowUnderTest;
 
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowLayoutTest)
+VELLORAN_WINDOW_TEST_MAIN(WindowLayoutTest)
 #include "window_layout_test.moc"
