@@ -7,6 +7,7 @@
 #include "config/console_form.hpp"
 #include "discovery/project_processor.hpp"
 #include "docx/page_number.hpp"
+#include "platform/native_path.hpp"
 #include "platform/out_of_memory.hpp"
 #include "processors/file_processor.hpp"
 #include "run_steps.hpp"
@@ -105,7 +106,7 @@ void Project::save_document(const std::string& path) {
                                             info_.software_version(),
                                             info_.enabled_page_number());
     }
-    output_file_->save(path);
+    output_file_->save(path_of_text(path));
 }
 
 // Takes lines only as far as the limit needs: leaving the loop closes the file, and the

@@ -1,7 +1,5 @@
 #include "config/config_file.hpp"
 
-#include <sys/stat.h>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include "config/configuration_error.hpp"
 #include "config/json_nesting.hpp"
 #include "platform/regular_file.hpp"
+#include "platform/system_calls.hpp"
 #include "text/utf8.hpp"
 
 namespace velloran {
@@ -55,7 +54,7 @@ std::string overflowing_number(const std::string& message) {
 // A pipe, socket or device is refused before it is opened, and checked again once opened
 // in case something else was put there since: reading a pipe would wait for a writer that
 // never comes, and opening without waiting refuses one at once.
-std::string read_regular_file(const std::string& path, const struct stat& status) {
+std::string read_regular_file(const std::string& path, const sys::Status& status) {
     if (const auto fault = fault_unless_regular(status)) {
         throw ConfigurationError::cannot_read(path, *fault);
     }
@@ -83,8 +82,8 @@ Json parse_json(const std::string& path, const std::string& text) {
 }  // namespace
 
 std::optional<Json> read_config_file(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    sys::Status status{};
+    if (sys::stat(path.c_str(), &status) != 0) {
         // Nothing there, a dangling or looping link, or a project folder that cannot be
         // searched: nothing to read, as the walk passes over a folder it cannot list.
         if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == EACCES) {

@@ -17,7 +17,8 @@ namespace velloran {
 // Entries are read with getdents64 into a buffer of our own rather than through
 // opendir/readdir: on a tree of 5 000 folders that spares fdopendir's three extra system
 // calls per folder and readdir's per-entry locking, about a quarter of the whole walk
-// (figures in bench/bench_discovery.cpp).
+// (figures in bench/bench_discovery.cpp). On Windows (directory_listing_windows.cpp) they
+// come from FindFirstFileExW, with their kind; symbolic links and junctions are links.
 class DirectoryListing {
 public:
     enum class Kind { directory, regular_file, symbolic_link, special_file, unknown };
@@ -43,12 +44,32 @@ public:
     Kind target_kind_of(const Entry& entry) const;
 
 private:
+#ifdef _WIN32
+    struct FindCloser {
+        void operator()(void* find) const noexcept;
+    };
+    struct Found;  // the system's record of the entry found last
+    struct FoundDeleter {
+        void operator()(Found* found) const noexcept;
+    };
+
+    DirectoryListing(std::string folder, std::unique_ptr<void, FindCloser> find,
+                     std::unique_ptr<Found, FoundDeleter> found);
+
+    std::string folder_;
+    std::unique_ptr<void, FindCloser> find_;
+    std::unique_ptr<Found, FoundDeleter> found_;
+    bool found_is_next_ = true;  // the entry found by opening is still to be given
+    std::string name_;           // the entry given last, in UTF-8
+    Kind kind_ = Kind::unknown;
+#else
     explicit DirectoryListing(UniqueFd fd);
 
     UniqueFd fd_;
     std::unique_ptr<char[]> buffer_;
     std::size_t filled_ = 0;
     std::size_t offset_ = 0;
+#endif
     bool failed_ = false;
     bool ended_ = false;
 };

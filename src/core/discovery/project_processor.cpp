@@ -1,7 +1,5 @@
 #include "discovery/project_processor.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +8,7 @@
 #include "languages/language_table.hpp"
 #include "platform/file_name_parts.hpp"
 #include "platform/path_join.hpp"
+#include "platform/system_calls.hpp"
 #include "selection/dependency_names.hpp"
 
 namespace velloran {
@@ -162,8 +161,8 @@ std::vector<std::string> ProjectProcessor::warnings() const {
     }
     for (const std::string& entry : project_.ignore) {
         if (matched_ignore_entries_.contains(entry)) continue;
-        struct stat status {};
-        if (::lstat(entry.c_str(), &status) == 0) continue;
+        sys::Status status{};
+        if (sys::lstat(entry.c_str(), &status) == 0) continue;
         lines.push_back("\"" + config + "\": the \"ignore\" entry \"" + entry +
                         "\" matches no file or folder");
     }

@@ -19,6 +19,7 @@
 #include "exhibit/text_judging.hpp"
 #include "layout/page_format.hpp"
 #include "layout/pdf_writer.hpp"
+#include "platform/native_path.hpp"
 #include "platform/out_of_memory.hpp"
 #include "platform/regular_file.hpp"
 #include "processors/source_read_error.hpp"
@@ -248,17 +249,18 @@ void Exhibit::write_outputs() {
                        .software_version = request.software_version},
                       [&](const std::string& path) {
                           write_exhibit_document(lines_, request.software_name,
-                                                 request.software_version, path);
+                                                 request.software_version, path_of_text(path));
                       },
                       missing_characters_);
 }
 
 std::string Exhibit::source_relative(const std::string& path) const {
-    return std::filesystem::path(path).lexically_proximate(info_.source_root()).generic_string();
+    return generic_text_of_path(
+        path_of_text(path).lexically_proximate(path_of_text(info_.source_root())));
 }
 
 std::string Exhibit::project_relative(const std::string& path) const {
-    return std::filesystem::path(path).lexically_proximate(info_.project_root()).string();
+    return text_of_path(path_of_text(path).lexically_proximate(path_of_text(info_.project_root())));
 }
 
 }  // namespace velloran::exhibit

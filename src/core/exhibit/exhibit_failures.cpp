@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/native_path.hpp"
+
 namespace velloran::exhibit {
 namespace {
 
@@ -15,7 +17,7 @@ struct LeftOut {
 };
 
 std::string normal_form(const std::string& path) {
-    return std::filesystem::path(path).lexically_normal().string();
+    return text_of_path(path_of_text(path).lexically_normal());
 }
 
 bool holds(const std::string& folder, const std::string& path) {

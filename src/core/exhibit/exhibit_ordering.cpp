@@ -12,6 +12,7 @@
 #include "exhibit/lines_between.hpp"
 #include "exhibit/program_entry.hpp"
 #include "exhibit/program_order.hpp"
+#include "platform/native_path.hpp"
 #include "platform/path_join.hpp"
 
 // The exhibit's steps that put its files in order: before the reading, the first file and
@@ -20,7 +21,7 @@ namespace velloran::exhibit {
 namespace {
 
 std::string normal_form(const std::string& path) {
-    return std::filesystem::path(path).lexically_normal().string();
+    return text_of_path(path_of_text(path).lexically_normal());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/native_path.hpp"
 #include "selection/forced_inclusions.hpp"
 
 namespace velloran::exhibit {
@@ -15,9 +16,8 @@ TextJudging::TextJudging(const selection::SelectionSettings& selection, const Fi
     if (forced.empty()) return;
     forced_.reserve(files.size());
     for (const FileInfo& file : files) {
-        const std::string relative = std::filesystem::path(file.file_path())
-                                         .lexically_proximate(project_root)
-                                         .generic_string();
+        const std::string relative = generic_text_of_path(
+            path_of_text(file.file_path()).lexically_proximate(path_of_text(project_root)));
         forced_.push_back(forced.covers(relative));
     }
 }

@@ -1,16 +1,14 @@
 #include "platform/atomic_file.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <optional>
 #include <random>
 #include <string>
 #include <utility>
 
+#include "platform/native_path.hpp"
 #include "platform/regular_file.hpp"
+#include "platform/system_calls.hpp"
 
 namespace velloran {
 namespace {
@@ -23,9 +21,9 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
 std::filesystem::path temporary_beside(const std::filesystem::path& target) {
     static std::mt19937_64 generator{std::random_device{}()};
     std::string name = ".";
-    name.append(target.filename().string())
+    name.append(text_of_path(target.filename()))
         .append(".")
-        .append(std::to_string(::getpid()))
+        .append(std::to_string(sys::process_id()))
         .append("-")
         .append(std::to_string(generator() % 1000000000))
         .append(".tmp");
@@ -50,11 +48,12 @@ std::filesystem::path file_behind_links(const std::filesystem::path& path) {
 
 AtomicFile::AtomicFile(std::filesystem::path target)
     : target_(std::move(target)), written_(file_behind_links(target_)) {
-    const std::optional<struct stat> existing = check_replaceable();
+    const std::optional<sys::Status> existing = check_replaceable();
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_ = temporary_beside(written_);
         // Mode 0666 lets the umask decide, as for any file the user's programs create.
-        const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = sys::open(text_of_path(temporary_).c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             fd_ = UniqueFd(fd);
             if (existing) take_over_owner_and_mode(*existing);
@@ -63,33 +62,31 @@ AtomicFile::AtomicFile(std::filesystem::path target)
         if (errno == EEXIST) continue;
         const int error = errno;
         temporary_.clear();
-        const std::string folder = folder_of(written_).string();
-        if (error == ENOENT) throw SaveError::folder_missing(target_.string(), folder);
-        throw SaveError::cannot_create(target_.string(), folder, FileFault::from_errno(error));
+        const std::string folder = text_of_path(folder_of(written_));
+        if (error == ENOENT) throw SaveError::folder_missing(text_of_path(target_), folder);
+        throw SaveError::cannot_create(text_of_path(target_), folder, FileFault::from_errno(error));
     }
     temporary_.clear();
-    throw SaveError::no_free_name(target_.string(), folder_of(written_).string());
+    throw SaveError::no_free_name(text_of_path(target_), text_of_path(folder_of(written_)));
 }
 
 // The file that the save replaces must be one that a plain write could write in place: a
 // regular file open to writing. Its status, or none when there is no file yet.
-std::optional<struct stat> AtomicFile::check_replaceable() const {
-    struct stat status {};
-    if (::stat(written_.c_str(), &status) != 0) return std::nullopt;
+std::optional<sys::Status> AtomicFile::check_replaceable() const {
+    const std::string written = text_of_path(written_);
+    sys::Status status{};
+    if (sys::stat(written.c_str(), &status) != 0) return std::nullopt;
     if (const auto fault = fault_unless_regular(status)) fail(*fault);
-    const int fd = ::open(written_.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = sys::open(written.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) fail(FileFault::from_errno(errno));
-    ::close(fd);
+    sys::close(fd);
     return status;
 }
 
 // The new file keeps the permission bits of the one it replaces and, where the rules allow
 // (the superuser saving someone else's file), its owner and group.
-void AtomicFile::take_over_owner_and_mode(const struct stat& existing) {
-    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
-        [[maybe_unused]] const int ignored = ::fchown(fd_.get(), existing.st_uid, existing.st_gid);
-    }
-    if (::fchmod(fd_.get(), existing.st_mode & 07777) != 0) {
+void AtomicFile::take_over_owner_and_mode(const sys::Status& existing) {
+    if (sys::keep_owner_and_mode(fd_.get(), existing) != 0) {
         const int error = errno;
         remove_temporary();
         fail(FileFault::from_errno(error));
@@ -101,18 +98,18 @@ AtomicFile::~AtomicFile() { remove_temporary(); }
 void AtomicFile::remove_temporary() noexcept {
     fd_.reset();
     if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
+        sys::unlink(text_of_path(temporary_).c_str());
         temporary_.clear();
     }
 }
 
 void AtomicFile::fail(const FileFault& fault) const {
-    throw SaveError::cannot_write(target_.string(), fault);
+    throw SaveError::cannot_write(text_of_path(target_), fault);
 }
 
 void AtomicFile::write(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t count = ::write(fd_.get(), bytes.data(), bytes.size());
+        const ssize_t count = sys::write(fd_.get(), bytes.data(), bytes.size());
         if (count < 0) {
             if (errno == EINTR) continue;
             const int error = errno;
@@ -126,23 +123,24 @@ void AtomicFile::write(std::string_view bytes) {
 void AtomicFile::commit() {
     // Flushed before the rename, so that a crash leaves the old file or the whole new one;
     // after a successful fsync, closing reports nothing new.
-    if (::fsync(fd_.get()) != 0) {
+    if (sys::fsync(fd_.get()) != 0) {
         const int error = errno;
         remove_temporary();
         fail(FileFault::from_errno(error));
     }
     fd_.reset();
-    if (::rename(temporary_.c_str(), written_.c_str()) != 0) {
+    if (sys::rename(text_of_path(temporary_).c_str(), text_of_path(written_).c_str()) != 0) {
         const int error = errno;
         remove_temporary();
         fail(error == EISDIR ? FileFault::folder() : FileFault::from_errno(error));
     }
     temporary_.clear();
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
-    const int folder = ::open(folder_of(written_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        sys::open(text_of_path(folder_of(written_)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+        sys::fsync(folder);
+        sys::close(folder);
     }
 }
 

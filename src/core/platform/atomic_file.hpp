@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "platform/regular_file.hpp"
 #include "platform/save_error.hpp"
+#include "platform/system_calls.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace velloran {
@@ -38,8 +37,8 @@ public:
     static void replace(const std::filesystem::path& target, std::string_view bytes);
 
 private:
-    std::optional<struct stat> check_replaceable() const;
-    void take_over_owner_and_mode(const struct stat& existing);
+    std::optional<sys::Status> check_replaceable() const;
+    void take_over_owner_and_mode(const sys::Status& existing);
     [[noreturn]] void fail(const FileFault& fault) const;
     void remove_temporary() noexcept;
 

@@ -1,9 +1,8 @@
 #include "platform/folder_fault.hpp"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 
+#include "platform/system_calls.hpp"
 #include "platform/system_error_text.hpp"
 
 namespace velloran {
@@ -21,8 +20,8 @@ std::string FolderFault::text() const {
 }
 
 std::optional<FolderFault> folder_fault(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    sys::Status status{};
+    if (sys::stat(path.c_str(), &status) != 0) {
         using Kind = FolderFault::Kind;
         if (errno == ENOENT || errno == ENOTDIR) return FolderFault{.kind = Kind::missing};
         return FolderFault{.kind = Kind::unreachable, .error = errno};

@@ -1,8 +1,5 @@
 #include "platform/regular_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 
@@ -22,7 +19,7 @@ std::string FileFault::reason() const {
     return system_error_text(error_);
 }
 
-std::optional<FileFault> fault_unless_regular(const struct stat& status) noexcept {
+std::optional<FileFault> fault_unless_regular(const sys::Status& status) noexcept {
     if (S_ISDIR(status.st_mode)) return FileFault::folder();
     if (!S_ISREG(status.st_mode)) return FileFault::not_regular_file();
     return std::nullopt;
@@ -31,10 +28,10 @@ std::optional<FileFault> fault_unless_regular(const struct stat& status) noexcep
 FileResult<OpenedFile> open_regular_file(const char* path, OpenWait wait) {
     int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
     if (wait == OpenWait::never_wait) flags |= O_NONBLOCK;
-    UniqueFd fd(::open(path, flags));
+    UniqueFd fd(sys::open(path, flags));
     if (!fd.is_open()) return FileFault::from_errno(errno);
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) return FileFault::from_errno(errno);
+    sys::Status status{};
+    if (sys::fstat(fd.get(), &status) != 0) return FileFault::from_errno(errno);
     if (const auto fault = fault_unless_regular(status)) return *fault;
     return OpenedFile{std::move(fd), static_cast<std::uint64_t>(status.st_size)};
 }
@@ -42,7 +39,7 @@ FileResult<OpenedFile> open_regular_file(const char* path, OpenWait wait) {
 ssize_t read_retrying(int fd, void* buffer, std::size_t size) noexcept {
     ssize_t count = 0;
     do {
-        count = ::read(fd, buffer, size);
+        count = sys::read(fd, buffer, size);
     } while (count < 0 && errno == EINTR);
     return count;
 }

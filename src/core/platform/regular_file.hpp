@@ -1,8 +1,5 @@
 #pragma once
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -12,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/system_calls.hpp"
 #include "platform/unique_fd.hpp"
 
 namespace velloran {
@@ -66,7 +64,7 @@ private:
 };
 
 // The fault of a file with this status, if it is not a regular file.
-std::optional<FileFault> fault_unless_regular(const struct stat& status) noexcept;
+std::optional<FileFault> fault_unless_regular(const sys::Status& status) noexcept;
 
 // Whether opening may wait. A named pipe without a writer, opened for reading, blocks until
 // a writer comes; `never_wait` opens with O_NONBLOCK so that it is refused at once instead

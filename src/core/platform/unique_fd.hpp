@@ -1,12 +1,12 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <utility>
+
+#include "platform/system_calls.hpp"
 
 namespace velloran {
 
-// Owns one POSIX file descriptor and closes it when dropped.
+// Owns one file descriptor and closes it when dropped.
 class UniqueFd {
 public:
     UniqueFd() noexcept = default;
@@ -27,7 +27,7 @@ public:
     bool is_open() const noexcept { return fd_ >= 0; }
     void reset() noexcept {
         if (fd_ >= 0) {
-            ::close(fd_);
+            sys::close(fd_);
             fd_ = -1;
         }
     }

@@ -1,7 +1,5 @@
 #include "processors/line_reader.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>

@@ -1,15 +1,12 @@
 #include "reading/source_text_stream.hpp"
 
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/system_calls.hpp"
 #include "processors/source_read_error.hpp"
 #include "text/utf8.hpp"
 
@@ -23,7 +20,7 @@ std::size_t pread_fully(const std::string& path, int fd, char* at, std::size_t s
                         std::uint64_t offset) {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::pread(fd, at + done, size - done, static_cast<off_t>(offset + done));
+        const ssize_t got = sys::pread(fd, at + done, size - done, offset + done);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw SourceReadError::cannot_read(path, FileFault::from_errno(errno));
@@ -42,19 +39,6 @@ std::string_view utf16_byte_order_mark(std::string_view encoding) {
 
 }  // namespace
 
-struct SourceTextStream::Converter {
-    iconv_t handle;
-    explicit Converter(const std::string& encoding)
-        : handle(iconv_open("UTF-8", text::converter_name(encoding).c_str())) {
-        if (handle == reinterpret_cast<iconv_t>(-1)) {
-            throw std::runtime_error("no converter from " + encoding + " to UTF-8");
-        }
-    }
-    ~Converter() { iconv_close(handle); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-};
-
 SourceTextStream::SourceTextStream(std::string path, int fd, std::string encoding,
                                    std::size_t block_size)
     : path_(std::move(path)),
@@ -63,7 +47,8 @@ SourceTextStream::SourceTextStream(std::string path, int fd, std::string encodin
       block_size_(std::max<std::size_t>(block_size, 8)),
       buffer_(std::make_unique_for_overwrite<char[]>(2 * block_size_)) {
     if (encoding_ == "UTF-8") return;
-    converter_ = std::make_unique<Converter>(encoding_);
+    converter_ = text::CharsetConverter::open(text::converter_name(encoding_));
+    if (!converter_) throw std::runtime_error("no converter from " + encoding_ + " to UTF-8");
     // No encoding grows by more than three bytes of UTF-8 for each of its own bytes.
     converted_capacity_ = 4 * 2 * block_size_ + 16;
     converted_ = std::make_unique_for_overwrite<char[]>(converted_capacity_);
@@ -135,19 +120,17 @@ std::string_view SourceTextStream::next_converted() {
         ended_ = true;
         return {};
     }
-    char* in = buffer;
-    std::size_t in_left = size;
-    char* out = converted_.get();
-    std::size_t out_left = converted_capacity_;
-    const std::size_t result = iconv(converter_->handle, &in, &in_left, &out, &out_left);
-    const std::string_view piece(converted_.get(), converted_capacity_ - out_left);
+    using Stop = text::CharsetConverter::Stop;
+    const auto step =
+        converter_->convert(std::string_view(buffer, size), converted_.get(), converted_capacity_);
+    const std::size_t in_left = size - step.read;
+    const std::string_view piece(converted_.get(), step.written);
     count_line_ends(piece);
     // A sequence cut short by the block's end goes on with the next block; by the file's
     // end, or a sequence the encoding does not have, is a fault.
-    const bool stopped = result == static_cast<std::size_t>(-1);
-    const bool cut_short = stopped && errno == EINVAL && got > 0;
-    const bool out_of_room = stopped && errno == E2BIG;
-    if (stopped && !cut_short && !out_of_room) {
+    const bool cut_short = step.stop == Stop::cut_short && got > 0;
+    const bool out_of_room = step.stop == Stop::out_of_room;
+    if (step.stop != Stop::done && !cut_short && !out_of_room) {
         fault_ = text::UndecodableSource{
             .line_number = line_ends_ + 1,
             .byte_offset = start_offset + (size - in_left),
@@ -157,7 +140,7 @@ std::string_view SourceTextStream::next_converted() {
     }
     carry_begin_ = size - in_left;
     carry_size_ = in_left;
-    // iconv writes UTF-8 by contract; a converter that broke it must not reach a document.
+    // A converter writes UTF-8 by contract; one that broke it must not reach a document.
     if (utf8::find_malformation(piece)) {
         throw std::runtime_error("the conversion from " + encoding_ + " wrote malformed UTF-8");
     }
@@ -195,8 +178,8 @@ std::uint64_t SourceTextStream::line_number_at(std::uint64_t offset) {
 
 LargeFileEncoding choose_large_file_encoding(const std::string& path, int fd,
                                              const text::UndecodableSource& utf8_fault) {
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
+    sys::Status status{};
+    if (sys::fstat(fd, &status) != 0) {
         throw SourceReadError::cannot_read(path, FileFault::from_errno(errno));
     }
     const auto file_size = static_cast<std::uint64_t>(status.st_size);

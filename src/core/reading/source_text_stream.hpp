@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/charset_converter.hpp"
 #include "text/source_decoding.hpp"
 
 namespace velloran {
@@ -38,7 +39,6 @@ public:
     [[noreturn]] void throw_fault() const;
 
 private:
-    struct Converter;
 
     std::size_t read_into(char* at, std::size_t room);
     std::string_view next_utf8();
@@ -54,7 +54,7 @@ private:
     std::size_t carry_begin_ = 0;
     std::size_t carry_size_ = 0;
     std::uint64_t read_offset_ = 0;  // of the next byte to read
-    std::unique_ptr<Converter> converter_;
+    std::unique_ptr<text::CharsetConverter> converter_;
     std::unique_ptr<char[]> converted_;
     std::size_t converted_capacity_ = 0;
     std::uint64_t line_ends_ = 0;  // in the converted text so far

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/native_path.hpp"
+
 namespace velloran::selection {
 namespace {
 
 std::string normal_form(const std::string& path) {
-    std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
+    std::string normal = generic_text_of_path(path_of_text(path).lexically_normal());
     while (normal.ends_with('/')) normal.pop_back();
     if (normal == ".") normal.clear();
     if (normal.starts_with("./")) normal.erase(0, 2);

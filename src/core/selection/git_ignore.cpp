@@ -2,14 +2,13 @@
 
 #include <git2.h>
 
-#include <unistd.h>
-
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/path_join.hpp"
+#include "platform/system_calls.hpp"
 #include "selection/relative_location.hpp"
 #include "text/text_parts.hpp"
 
@@ -51,7 +50,7 @@ std::optional<std::string> default_excludes_file() {
     text::for_each_part(folders.text(), ':', [&](std::string_view name) {
         if (found || name.empty()) return;
         std::string file = path_join(name, "ignore");
-        if (::access(file.c_str(), F_OK) == 0) found = std::move(file);
+        if (sys::exists(file.c_str())) found = std::move(file);
     });
     return found;
 }

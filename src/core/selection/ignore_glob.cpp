@@ -1,9 +1,8 @@
 #include "selection/ignore_glob.hpp"
 
-#include <fnmatch.h>
-#include <locale.h>
-
 #include <algorithm>
+
+#include "selection/name_glob.hpp"
 
 namespace velloran::selection {
 namespace {
@@ -45,7 +44,7 @@ std::optional<std::size_t> bracket_end(std::string_view pattern, std::size_t ope
 
 // The names of `pattern`, split at each '/' outside a bracket expression when `at_slashes`
 // (a quoted "\/" separates too: it can only match a '/'), with "[^" written "[!", which
-// fnmatch reads as negation whatever the environment says. None when a bracket expression
+// fnmatch's rules read as negation whatever the environment says. None when a bracket expression
 // is never closed: git then matches nothing.
 std::optional<std::vector<std::string>> split_names(std::string_view pattern, bool at_slashes) {
     std::vector<std::string> names(1);
@@ -81,19 +80,6 @@ char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 
 bool same_text(std::string_view a, std::string_view b, bool ignore_case) {
     if (!ignore_case) return a == b;
     return std::ranges::equal(a, b, [](char x, char y) { return folded(x) == folded(y); });
-}
-
-locale_t c_locale() {
-    static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
-}
-
-bool fnmatches(const std::string& pattern, std::string_view name, bool ignore_case) {
-    const std::string text(name);
-    const locale_t previous = ::uselocale(c_locale());
-    const int result = ::fnmatch(pattern.c_str(), text.c_str(), ignore_case ? FNM_CASEFOLD : 0);
-    ::uselocale(previous);
-    return result == 0;
 }
 
 }  // namespace
@@ -150,7 +136,7 @@ bool IgnoreGlob::Part::matches_name(std::string_view name, bool ignore_case) con
             return name.size() >= text.size() &&
                    same_text(text, name.substr(name.size() - text.size()), ignore_case);
         case Kind::wildcard:
-            return fnmatches(text, name, ignore_case);
+            return name_matches_glob(text, name, ignore_case);
         case Kind::any_folders:
             break;
     }

@@ -12,10 +12,10 @@ namespace velloran::selection {
 // name, "**" standing as a whole name for any number of folders, '\' quoting the character
 // after it. A bracket expression that is never closed matches nothing, as in git.
 //
-// Each name is matched by the C library's fnmatch(3) in the "C" locale, so that '?' and
-// ranges take bytes as git does whatever locale the program runs in; what fnmatch lacks,
-// "**" and names taken one at a time, is done here. Literal names and "*.ext", the patterns
-// of most ignore files, are compared without fnmatch.
+// Each name is matched as fnmatch(3) matches it in the "C" locale (name_matches_glob), so
+// that '?' and ranges take bytes as git does whatever locale the program runs in, and the same
+// on every system; "**" and names taken one at a time are done here. Literal names and
+// "*.ext", the patterns of most ignore files, are compared as text.
 class IgnoreGlob {
 public:
     enum class Scope {
@@ -33,7 +33,7 @@ private:
         enum class Kind {
             literal,      // compared as it is
             suffix,       // "*" and a literal: the name ends with `text`
-            wildcard,     // matched by fnmatch
+            wildcard,     // matched by name_matches_glob
             any_folders,  // "**" as a whole name
         };
         Kind kind;

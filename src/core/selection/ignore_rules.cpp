@@ -1,11 +1,9 @@
 #include "selection/ignore_rules.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <string_view>
 
 #include "platform/regular_file.hpp"
+#include "platform/system_calls.hpp"
 #include "platform/unique_fd.hpp"
 #include "text/text_parts.hpp"
 
@@ -37,10 +35,10 @@ IgnoreRules::IgnoreRules(std::string_view text) {
 
 IgnoreRules IgnoreRules::read(const std::string& path, bool follow_link) {
     const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (follow_link ? 0 : O_NOFOLLOW);
-    const UniqueFd fd(::open(path.c_str(), flags));
+    const UniqueFd fd(sys::open(path.c_str(), flags));
     if (!fd.is_open()) return {};
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0 || fault_unless_regular(status)) return {};
+    sys::Status status{};
+    if (sys::fstat(fd.get(), &status) != 0 || fault_unless_regular(status)) return {};
     // Sized by the file, one byte past it so that the end shows on the first read: a walk
     // may read thousands of these small files.
     std::string text(static_cast<std::size_t>(status.st_size) + 1, '\0');

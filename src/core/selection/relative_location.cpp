@@ -3,13 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/native_path.hpp"
+
 namespace velloran::selection {
 namespace {
 
 std::optional<std::filesystem::path> resolved(std::string_view path) {
     std::error_code error;
     auto canonical =
-        std::filesystem::canonical(path.empty() ? std::filesystem::path(".") : path, error);
+        std::filesystem::canonical(path_of_text(path.empty() ? std::string_view(".") : path), error);
     if (error) return std::nullopt;
     return canonical;
 }
@@ -23,7 +25,7 @@ std::optional<std::string> folder_inside(std::string_view base, std::string_view
     const std::filesystem::path relative = resolved_path->lexically_relative(*resolved_base);
     if (relative.empty() || *relative.begin() == "..") return std::nullopt;
     if (relative == ".") return std::string();
-    return relative.generic_string() + "/";
+    return generic_text_of_path(relative) + "/";
 }
 
 }  // namespace velloran::selection

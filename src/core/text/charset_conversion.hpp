@@ -16,7 +16,7 @@ struct Conversion {
 };
 
 // Converts `bytes`, written in `charset` (a name the C library's iconv knows, such as
-// "GB18030" or "UTF-16LE"), to UTF-8. Nothing when iconv knows no such charset.
+// "GB18030" or "UTF-16LE"), to UTF-8. Nothing when the system has no converter for it.
 std::optional<Conversion> convert_to_utf8(std::string_view bytes, const char* charset);
 
 }  // namespace velloran::text

@@ -8,6 +8,7 @@
 #include "docx/packaging/package.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/data_folder.hpp"
+#include "platform/native_path.hpp"
 #include "platform/regular_file.hpp"
 
 namespace velloran::docx {
@@ -15,9 +16,9 @@ namespace {
 
 std::string read_whole_file(const std::filesystem::path& path) {
     const auto fail = [&path](const FileFault& fault) {
-        throw DocxError("cannot read \"" + path.string() + "\": " + fault.reason());
+        throw DocxError("cannot read \"" + text_of_path(path) + "\": " + fault.reason());
     };
-    auto opened = open_regular_file(path.c_str(), OpenWait::may_wait);
+    auto opened = open_regular_file(text_of_path(path).c_str(), OpenWait::may_wait);
     if (!opened) fail(opened.fault());
     auto bytes = read_to_end(opened.value().fd.get(), opened.value().size);
     if (!bytes) fail(bytes.fault());
@@ -55,7 +56,7 @@ Document::~Document() = default;
 Document Document::open_template() { return open(data_folder() / "template.docx"); }
 
 Document Document::open(const std::filesystem::path& path) {
-    return read(read_whole_file(path), path.string());
+    return read(read_whole_file(path), text_of_path(path));
 }
 
 Document Document::read(std::string bytes, std::string origin) {
