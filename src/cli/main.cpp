@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "blank_text.hpp"
 #include "exhibit/exhibit_settings.hpp"
@@ -12,6 +13,7 @@
 #include "extraction.hpp"
 #include "heap_settings.hpp"
 #include "options.hpp"
+#include "platform/program_arguments.hpp"
 #include "run_settings.hpp"
 
 namespace {
@@ -83,13 +85,17 @@ int report(const ExtractionOutcome& outcome, const Options& options) {
 
 int main(int argc, char** argv) {
     velloran::keep_freed_heap_memory();
+    velloran::use_utf8_console();
+    const std::vector<std::string> arguments = velloran::program_arguments(argc, argv);
+    std::vector<const char*> argument_texts;
+    for (const std::string& argument : arguments) argument_texts.push_back(argument.c_str());
     CLI::App app{"Extracts the source code of a project into a Word document for a software "
                  "copyright registration.",
                  "velloran-cli"};
     Options options;
     velloran::cli::describe(app, options);
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(argument_texts.size()), argument_texts.data());
     } catch (const CLI::Success& done) {
         return app.exit(done);  // --help or --version
     } catch (const CLI::ParseError& error) {

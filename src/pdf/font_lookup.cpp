@@ -1,11 +1,28 @@
 #include "font_lookup.hpp"
 
+#include <cstdlib>
+#include <mutex>
 #include <string>
 
 #include "pdf_error.hpp"
+#include "platform/data_folder.hpp"
+#include "platform/native_path.hpp"
 
 namespace velloran::pdf {
 namespace {
+
+// Windows has no fontconfig of its own: unless the user points it elsewhere, it reads the
+// fonts.conf of the program's data folder, which names the fonts shipped there.
+void find_font_configuration() {
+#ifdef _WIN32
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (std::getenv("FONTCONFIG_FILE") != nullptr) return;
+        const std::string file = text_of_path(data_folder() / "fonts.conf");
+        ::_putenv_s("FONTCONFIG_FILE", file.c_str());
+    });
+#endif
+}
 
 std::string text_of(const FcPattern* pattern, const char* key) {
     FcChar8* value = nullptr;
@@ -27,6 +44,7 @@ bool has_character(const FcPattern* font, char32_t character) {
 }  // namespace
 
 FontPattern installed_family(std::string_view family, std::string_view package) {
+    find_font_configuration();
     const std::string name(family);
     FontPattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
     if (!wanted) throw PdfError("cannot look up the font \"" + name + "\"");
@@ -46,6 +64,7 @@ FallbackFonts::~FallbackFonts() {
 }
 
 void FallbackFonts::sort() {
+    find_font_configuration();
     wanted_.reset(FcNameParse(reinterpret_cast<const FcChar8*>("monospace")));
     if (!wanted_) throw PdfError("cannot look up the installed fonts");
     FcConfigSubstitute(nullptr, wanted_.get(), FcMatchPattern);

@@ -27,7 +27,12 @@ std::time_t creation_time() {
 std::string pdf_creation_date() {
     const std::time_t time = creation_time();
     std::tm utc{};
-    if (gmtime_r(&time, &utc) == nullptr) throw PdfError("the creation time is out of range");
+#ifdef _WIN32
+    const bool in_range = gmtime_s(&utc, &time) == 0;
+#else
+    const bool in_range = gmtime_r(&time, &utc) != nullptr;
+#endif
+    if (!in_range) throw PdfError("the creation time is out of range");
     char text[32];
     const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return std::string(text, length);

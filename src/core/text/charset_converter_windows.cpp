@@ -4,7 +4,10 @@
 //
 // What differs from the C library's tables, knowingly: the code pages' own extensions (Big5
 // as code page 950, with its euro and ETEN rows) convert where iconv finds a fault; EUC-TW
-// and the ISO-8859 sets Windows has no code page for (10, 14, 16) have no converter.
+// and the ISO-8859 sets Windows has no code page for (10, 14, 16) have no converter. EUC-KR
+// is read through code page 949, its superset, with EUC-KR's own lead bytes. Where the system
+// lacks code page 54936 (Wine does), GB18030 is read as GBK (936), so that its four-byte
+// characters are faults.
 #include <windows.h>
 
 #include <algorithm>
@@ -39,7 +42,7 @@ constexpr std::array<CodePage, 41> code_pages{{
     {"CP936", 936, Layout::lead_bytes},     {"BIG5", 950, Layout::lead_bytes},
     {"CP950", 950, Layout::lead_bytes},     {"EUC-JP", 20932, Layout::euc_jp},
     {"CP932", 932, Layout::lead_bytes},     {"SHIFT_JIS", 932, Layout::lead_bytes},
-    {"EUC-KR", 51949, Layout::euc_kr},      {"UHC", 949, Layout::lead_bytes},
+    {"EUC-KR", 949, Layout::euc_kr},        {"UHC", 949, Layout::lead_bytes},
     {"CP949", 949, Layout::lead_bytes},     {"JOHAB", 1361, Layout::lead_bytes},
     {"ISO-8859-1", 28591, Layout::single_byte}, {"ISO-8859-2", 28592, Layout::single_byte},
     {"ISO-8859-3", 28593, Layout::single_byte}, {"ISO-8859-4", 28594, Layout::single_byte},
@@ -221,8 +224,11 @@ std::unique_ptr<CharsetConverter> CharsetConverter::open(const std::string& char
     if (name == "UTF-16LE") return std::make_unique<Utf16Converter>(false);
     if (name == "UTF-16BE") return std::make_unique<Utf16Converter>(true);
     const auto page = std::ranges::find(code_pages, name, &CodePage::name);
-    if (page == code_pages.end() || !::IsValidCodePage(page->number)) return nullptr;
-    return std::make_unique<CodePageConverter>(*page);
+    if (page == code_pages.end()) return nullptr;
+    CodePage chosen = *page;
+    if (chosen.number == 54936 && !::IsValidCodePage(54936)) chosen.number = 936;
+    if (!::IsValidCodePage(chosen.number)) return nullptr;
+    return std::make_unique<CodePageConverter>(chosen);
 }
 
 }  // namespace velloran::text
