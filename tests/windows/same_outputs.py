@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The Windows build gives what the Linux build gives.
 
-Usage: same_outputs.py LINUX_CLI WINDOWS_CLI WORK_DIR
+Usage: same_outputs.py LINUX_CLI WINDOWS_CLI WORK_DIR [PROJECT ...]
 
 Makes the fixture trees in WORK_DIR, runs both programs over them with the same options (the
 Windows one under wine64, its paths as Windows names them), and compares what each wrote:
 exit code, standard output and error, the document's text and header, the page map and the
-PDF's text, paths' separators and the trees' own location aside. Prints a table of the
-cases and exits with 1 when any differs, naming what.
+PDF's text, paths' separators and the trees' own location aside. Each PROJECT folder named
+(a real project, say) goes through the exhibit as .docx with its page map as well. Prints a
+table of the cases and exits with 1 when any differs, naming what.
 
 WINE (default /usr/lib/wine/wine64) and WINEPREFIX are taken from the environment.
 """
@@ -182,7 +183,14 @@ def outputs_of(out):
     return collected
 
 
-def main(linux_cli, windows_cli, work):
+def project_cases(projects):
+    return [(f"exhibit of {pathlib.Path(project).name}", pathlib.Path(project).resolve(),
+             ["--exhibit", "--name", "软件", "--software-version", "V1.0",
+              "-o", "{out}/exhibit.docx", "--map", "{out}/exhibit.csv"])
+            for project in projects]
+
+
+def main(linux_cli, windows_cli, work, *projects):
     work = pathlib.Path(work).resolve()
     shutil.rmtree(work, ignore_errors=True)
     trees = make_trees(work / "trees")
@@ -191,7 +199,11 @@ def main(linux_cli, windows_cli, work):
     differences = []
     print("| Case | Exit (Linux, Windows) | Same |")
     print("|---|---|---|")
-    for number, (name, tree, arguments) in enumerate(cases(trees, work)):
+    all_cases = cases(trees, work) + project_cases(projects)
+    for number, (name, tree, arguments) in enumerate(all_cases):
+        # A project named on the command line stands for its own location.
+        tree_places = [] if tree.is_relative_to(root) else [(str(tree), "<PROJECT>")]
+        windows_tree_places = [] if tree.is_relative_to(root) else [(windows_path(tree), "<PROJECT>")]
         results = {}
         for side in ("linux", "windows"):
             out = work / side / str(number)
@@ -204,9 +216,10 @@ def main(linux_cli, windows_cli, work):
             results[side] = {"exit code": str(code), "stdout": stdout, "stderr": stderr,
                              **outputs_of(out)}
         places = {
-            "linux": [(str(work / "linux" / str(number)), "<OUT>"), (str(root), "<ROOT>")],
+            "linux": [(str(work / "linux" / str(number)), "<OUT>"), (str(root), "<ROOT>")]
+            + tree_places,
             "windows": [(windows_path(work / "windows" / str(number)), "<OUT>"),
-                        (windows_root, "<ROOT>")],
+                        (windows_root, "<ROOT>")] + windows_tree_places,
         }
         # The normal run lists its files in the order the file system gives them.
         in_any_order = name.startswith("normal run")
@@ -223,6 +236,6 @@ def main(linux_cli, windows_cli, work):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
     sys.exit(main(*sys.argv[1:]))
