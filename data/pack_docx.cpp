@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         auto zip = velloran::docx::ZipArchive::create();
         for (const auto& name : names) zip.add(name, read_checked_part(folder / name));
         fs::create_directories(output.parent_path());
-        velloran::AtomicFile::replace(output, zip.finish());
+        velloran::AtomicFile::replace(argv[2], zip.finish());
     } catch (const std::exception& error) {
         std::cerr << "velloran-pack-docx: " << error.what() << '\n';
         return 1;

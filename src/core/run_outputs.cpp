@@ -14,7 +14,7 @@ std::unique_ptr<AtomicFile> staged_pdf(const std::string& path, const RunRequest
                                        const layout::ExhibitLines& pages,
                                        const layout::PdfHeader& header,
                                        std::vector<layout::MissingCharacters>& missing) {
-    auto file = std::make_unique<AtomicFile>(path_of_text(path));
+    auto file = std::make_unique<AtomicFile>(path);
     std::vector<char32_t> characters = request.write_pdf(pages, header, *file, path_of_text(path));
     // A character no font has is drawn as a boxed question mark; the user hears which.
     if (!characters.empty()) missing.push_back({path, std::move(characters)});

@@ -4,6 +4,7 @@
 
 #include "page_painter.hpp"
 #include "pdf_document.hpp"
+#include "platform/native_path.hpp"
 
 namespace velloran::pdf {
 
@@ -18,7 +19,7 @@ std::string header_title(std::string_view software_name, std::string_view softwa
 
 PdfOutcome write_exhibit_pdf(const layout::ExhibitLines& lines, std::string_view software_name,
                              std::string_view software_version, const std::filesystem::path& path) {
-    AtomicFile file(path);
+    AtomicFile file(text_of_path(path));
     PdfOutcome outcome = write_pages_pdf(
         lines, {.software_name = software_name, .software_version = software_version}, file, path);
     file.commit();

@@ -6,6 +6,7 @@
 
 #include "page_geometry.hpp"
 #include "pdf_error.hpp"
+#include "platform/native_path.hpp"
 
 namespace velloran::pdf {
 namespace {
@@ -69,7 +70,8 @@ void PdfDocument::flush() {
 void PdfDocument::check(cairo_status_t status) const {
     if (write_fault_) std::rethrow_exception(write_fault_);
     if (status != CAIRO_STATUS_SUCCESS) {
-        throw PdfError("cannot write \"" + path_.string() + "\": " + cairo_status_to_string(status));
+        throw PdfError("cannot write \"" + text_of_path(path_) + "\": " +
+                       cairo_status_to_string(status));
     }
 }
 

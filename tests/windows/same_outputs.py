@@ -163,6 +163,10 @@ def cases(trees, outputs):
         ("exhibit, .docx and page map", web, ["--exhibit", "--name", "管理系统", "--software-version",
                                               "V1.0", "-o", "{out}/exhibit.docx", "--map",
                                               "{out}/exhibit.csv"]),
+        ("exhibit, Chinese file names", web, ["--exhibit", "--name", "管理系统",
+                                              "--software-version", "V1.0", "-o",
+                                              "{out}/管理系统_V1.0_源程序.docx", "--map",
+                                              "{out}/页码对照.csv"]),
         ("exhibit, decoding", python, ["--exhibit", "--name", "工具", "--software-version", "1.0",
                                        "-o", "{out}/decoded.docx"]),
         ("exhibit, PDF", web, ["--exhibit", "--name", "管理系统", "--software-version", "V1.0",
@@ -176,9 +180,10 @@ def cases(trees, outputs):
 def outputs_of(out):
     collected = {name: document_text(out / name, any_order=True)
                  for name in ("normal.docx", "header.docx")}
-    for name in ("exhibit.docx", "decoded.docx"):
+    for name in ("exhibit.docx", "decoded.docx", "管理系统_V1.0_源程序.docx"):
         collected[name] = document_text(out / name)
-    collected["exhibit.csv"] = read_text(out / "exhibit.csv")
+    for name in ("exhibit.csv", "页码对照.csv"):
+        collected[name] = read_text(out / name)
     collected["exhibit.pdf"] = pdf_text(out / "exhibit.pdf")
     return collected
 

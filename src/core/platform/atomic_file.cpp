@@ -27,7 +27,7 @@ std::filesystem::path temporary_beside(const std::filesystem::path& target) {
         .append("-")
         .append(std::to_string(generator() % 1000000000))
         .append(".tmp");
-    return folder_of(target) / name;
+    return folder_of(target) / path_of_text(name);
 }
 
 // The file that writing to `path` reaches: the end of its chain of symbolic links, which may
@@ -46,8 +46,8 @@ std::filesystem::path file_behind_links(const std::filesystem::path& path) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target)
-    : target_(std::move(target)), written_(file_behind_links(target_)) {
+AtomicFile::AtomicFile(const std::string& target)
+    : target_(path_of_text(target)), written_(file_behind_links(target_)) {
     const std::optional<sys::Status> existing = check_replaceable();
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_ = temporary_beside(written_);
@@ -144,7 +144,7 @@ void AtomicFile::commit() {
     }
 }
 
-void AtomicFile::replace(const std::filesystem::path& target, std::string_view bytes) {
+void AtomicFile::replace(const std::string& target, std::string_view bytes) {
     AtomicFile file(target);
     file.write(bytes);
     file.commit();

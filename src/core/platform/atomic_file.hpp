@@ -25,7 +25,9 @@ namespace velloran {
 // Failures throw SaveError naming the target and the reason.
 class AtomicFile {
 public:
-    explicit AtomicFile(std::filesystem::path target);
+    // `target` is UTF-8 text: a std::filesystem::path would be read in the system's narrow
+    // encoding on Windows, which is not UTF-8 (text_of_path gives its UTF-8).
+    explicit AtomicFile(const std::string& target);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -34,7 +36,7 @@ public:
     void commit();
 
     // Writes `bytes` to `target` as above, in one step.
-    static void replace(const std::filesystem::path& target, std::string_view bytes);
+    static void replace(const std::string& target, std::string_view bytes);
 
 private:
     std::optional<sys::Status> check_replaceable() const;

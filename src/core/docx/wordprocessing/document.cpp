@@ -111,7 +111,7 @@ Section Document::first_section() {
 }
 
 void Document::save(const std::filesystem::path& path) const {
-    AtomicFile::replace(path, code_paragraph_ ? code_paragraph_->write(*package_, main_part_)
+    AtomicFile::replace(text_of_path(path), code_paragraph_ ? code_paragraph_->write(*package_, main_part_)
                                               : package_->write());
 }
 
