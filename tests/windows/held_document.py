@@ -14,9 +14,7 @@ import shutil
 import subprocess
 import sys
 
-
-def windows_path(path):
-    return "Z:" + str(pathlib.Path(path).resolve()).replace("/", "\\")
+from same_outputs import windows_path
 
 
 def main(cli, holder, work, project):

@@ -8,6 +8,7 @@
 #include "discovery/directory_listing.hpp"
 #include "platform/path_join.hpp"
 #include "platform/system_calls.hpp"
+#include "platform/windows/reparse_points.hpp"
 #include "platform/windows/wide_text.hpp"
 
 namespace velloran {
@@ -24,10 +25,8 @@ namespace {
 
 using Kind = DirectoryListing::Kind;
 
-bool is_link_tag(DWORD tag) { return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT; }
-
 Kind kind_of_data(const WIN32_FIND_DATAW& data) {
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && is_link_tag(data.dwReserved0)) {
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && windows::is_link_tag(data.dwReserved0)) {
         return Kind::symbolic_link;
     }
     if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return Kind::directory;

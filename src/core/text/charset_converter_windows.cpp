@@ -101,6 +101,24 @@ std::optional<char32_t> code_point_of(std::wstring_view units) {
     return std::nullopt;
 }
 
+using Step = CharsetConverter::Step;
+using Stop = CharsetConverter::Stop;
+
+Step stopped(Step step, Stop stop) {
+    step.stop = stop;
+    return step;
+}
+
+// Writes the character of `length` input bytes; false when the output has no room for it.
+bool take_character(Step& step, char32_t code_point, std::size_t length, char* out,
+                    std::size_t room) {
+    const std::size_t put = put_utf8(code_point, out + step.written, room - step.written);
+    if (put == 0) return false;
+    step.read += length;
+    step.written += put;
+    return true;
+}
+
 class CodePageConverter : public CharsetConverter {
 public:
     explicit CodePageConverter(CodePage page) : page_(page) {}
@@ -114,20 +132,14 @@ public:
             if (*length > rest.size()) return stopped(step, Stop::cut_short);
             const auto code_point = decode(rest.substr(0, *length));
             if (!code_point) return stopped(step, Stop::invalid);
-            const std::size_t put = put_utf8(*code_point, out + step.written, room - step.written);
-            if (put == 0) return stopped(step, Stop::out_of_room);
-            step.read += *length;
-            step.written += put;
+            if (!take_character(step, *code_point, *length, out, room)) {
+                return stopped(step, Stop::out_of_room);
+            }
         }
         return step;
     }
 
 private:
-    static Step stopped(Step step, Stop stop) {
-        step.stop = stop;
-        return step;
-    }
-
     // How many bytes the character starting `rest` takes; nothing for a byte that starts none.
     std::optional<std::size_t> character_length(std::string_view rest) const {
         const auto lead = static_cast<unsigned char>(rest[0]);
@@ -194,20 +206,14 @@ public:
             }
             const auto code_point = code_point_of(units);
             if (!code_point) return stopped(step, Stop::invalid);
-            const std::size_t put = put_utf8(*code_point, out + step.written, room - step.written);
-            if (put == 0) return stopped(step, Stop::out_of_room);
-            step.read += length;
-            step.written += put;
+            if (!take_character(step, *code_point, length, out, room)) {
+                return stopped(step, Stop::out_of_room);
+            }
         }
         return step;
     }
 
 private:
-    static Step stopped(Step step, Stop stop) {
-        step.stop = stop;
-        return step;
-    }
-
     wchar_t unit_at(std::string_view bytes, std::size_t at) const {
         const auto a = static_cast<unsigned char>(bytes[at]);
         const auto b = static_cast<unsigned char>(bytes[at + 1]);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/windows/error_codes.hpp"
+#include "platform/windows/reparse_points.hpp"
 #include "platform/windows/wide_text.hpp"
 
 namespace velloran::sys {
@@ -27,13 +28,11 @@ std::optional<std::wstring> path_for_api(const char* path) {
 
 HANDLE handle_of(int fd) { return reinterpret_cast<HANDLE>(::_get_osfhandle(fd)); }
 
-bool is_link_tag(DWORD tag) { return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT; }
-
 // Whether the open handle is a symbolic link or a junction itself (opened not following it).
 bool is_link(HANDLE handle) {
     FILE_ATTRIBUTE_TAG_INFO tag{};
     if (!::GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag)) return false;
-    return (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && is_link_tag(tag.ReparseTag);
+    return (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && windows::is_link_tag(tag.ReparseTag);
 }
 
 int status_of(HANDLE handle, bool as_link, Status* status) {
